@@ -3,22 +3,22 @@ import { resolve } from "node:path";
 
 // The CMake build assembles the public files (font, pictures, dictionary) in its
 // binary directory and passes that folder here.
-const publicDir = process.env.LUMBRASA_PUBLIC_DIR ?? resolve(__dirname, "build/public");
+const publicDir = process.env.LUMBRASA_PUBLIC_DIR ?? resolve(import.meta.dirname, "build/public");
 // The font the style sheet loads gets a content-hashed name; it comes from the same folder.
-const fontDir = process.env.LUMBRASA_FONT_DIR ?? resolve(__dirname, "build/font");
+const fontDir = process.env.LUMBRASA_FONT_DIR ?? resolve(import.meta.dirname, "build/font");
 
 export default defineConfig({
-  root: resolve(__dirname, "ui"),
+  root: resolve(import.meta.dirname, "ui"),
   publicDir,
   resolve: { alias: { "@font": fontDir } },
   oxc: { jsx: { runtime: "automatic" } },
   build: {
-    outDir: process.env.LUMBRASA_OUT_DIR ?? resolve(__dirname, "out"),
+    outDir: process.env.LUMBRASA_OUT_DIR ?? resolve(import.meta.dirname, "out"),
     emptyOutDir: true,
     assetsInlineLimit: 0,
   },
   test: {
-    root: __dirname,
+    root: import.meta.dirname,
     include: ["ui/**/*.test.{ts,tsx}", "scripts/**/*.test.ts"],
     environment: "node",
   },
