@@ -1,0 +1,71 @@
+import { ArrowLeft } from "lucide-react";
+import { KeyLegend } from "./KeyLegend.tsx";
+import { keyboardRows, type KeyboardKey, type SpecialKey, type SpecialKeyId } from "./geometry.ts";
+import { keyLayout } from "./layout.ts";
+import { lightKeys, type KeyboardLighting, type LightingRequest } from "./lighting.ts";
+import "./OnScreenKeyboard.css";
+
+export interface OnScreenKeyboardProps extends LightingRequest {
+  /** Compare character keys with `compositeExpected` only; a given `compositeExpected` is the target anyway. */
+  readonly compositeOnly?: boolean;
+  /** Whether a Shift key is held; the picture shows the key to press next and does not follow it. */
+  readonly shiftPressed?: boolean;
+}
+
+function isSpecialKeyLit(id: SpecialKeyId, lighting: KeyboardLighting): boolean {
+  if (id === "ShiftLeft") return lighting.leftShift;
+  if (id === "ShiftRight") return lighting.rightShift;
+  if (id === "Space") return lighting.space;
+  return false;
+}
+
+function SystemKeyIcon() {
+  return (
+    <svg className="osk-icon" width="14" height="14" viewBox="0 0 14 14" aria-hidden="true">
+      <rect x="0" y="0" width="6" height="6" rx="1" />
+      <rect x="8" y="0" width="6" height="6" rx="1" />
+      <rect x="0" y="8" width="6" height="6" rx="1" />
+      <rect x="8" y="8" width="6" height="6" rx="1" />
+    </svg>
+  );
+}
+
+function SpecialKeyFace({ face }: Pick<SpecialKey, "face">) {
+  if ("label" in face) return <span className="osk-special-label">{face.label}</span>;
+  if (face.icon === "backspace") return <ArrowLeft className="osk-icon" size={18} aria-label="Backspace" />;
+  return <SystemKeyIcon />;
+}
+
+function KeyboardKeyView({ keyboardKey, lighting }: { keyboardKey: KeyboardKey; lighting: KeyboardLighting }) {
+  const isCharacter = keyboardKey.kind === "character";
+  const lit = isCharacter
+    ? lighting.characterKeys.has(keyboardKey.key)
+    : isSpecialKeyLit(keyboardKey.id, lighting);
+  return (
+    <div
+      className={lit ? "osk-key osk-key-lit" : "osk-key"}
+      style={{ width: isCharacter ? keyLayout[keyboardKey.key].width : keyboardKey.width }}
+      data-key={isCharacter ? keyboardKey.key : keyboardKey.id}
+      data-lit={lit}
+    >
+      {isCharacter ? <KeyLegend layoutKey={keyboardKey.key} /> : <SpecialKeyFace face={keyboardKey.face} />}
+    </div>
+  );
+}
+
+/** A US keyboard showing both Karen layers, with the next key and its opposite-hand Shift lit. */
+export function OnScreenKeyboard(props: OnScreenKeyboardProps) {
+  const lighting = lightKeys(props);
+  return (
+    <div className="osk-keyboard">
+      {keyboardRows.map((row, rowIndex) => (
+        <div className="osk-row" key={rowIndex}>
+          {row.map((keyboardKey) => {
+            const id = keyboardKey.kind === "character" ? keyboardKey.key : keyboardKey.id;
+            return <KeyboardKeyView key={id} keyboardKey={keyboardKey} lighting={lighting} />;
+          })}
+        </div>
+      ))}
+    </div>
+  );
+}
