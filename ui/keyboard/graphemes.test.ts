@@ -53,10 +53,10 @@ describe("without a grapheme segmenter", () => {
     ["", []],
     ["\u1000\u103B\u102D", ["\u1000\u103B\u102D"]],
     ["\u1000\u102D\u1000", ["\u1000\u102D", "\u1000"]],
-    ["a run of marks at the start stays a segment of its own", ["\u102D\u103B", "\u1000"], "\u102D\u103B\u1000"],
+    ["\u102D\u103B\u1000", ["\u102D\u103B", "\u1000"]],
     ["\r\n", ["\r", "\n"]],
     ["\uD83D\uDE00a", ["\uD83D\uDE00", "a"]],
-  ] as [string, string[], string?][])("splits %j into %j", async (label, segments, text = label) => {
+  ])("splits %j into %j, leading marks forming a segment of their own", async (text, segments) => {
     const { splitGraphemes: splitWithoutSegmenter } = await loadWithoutSegmenter();
     expect(splitWithoutSegmenter(text)).toEqual(segments);
   });
