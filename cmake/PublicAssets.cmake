@@ -33,8 +33,15 @@ function(lumbrasa_render_svg svg png width height)
     COMMENT "Rendering ${png}")
 endfunction()
 
-lumbrasa_render_svg("${CMAKE_SOURCE_DIR}/assets/background.svg"
-  "${LUMBRASA_PUBLIC_DIR}/images/background.png" 2956 1968)
+# The page background is stored without an alpha channel: rendered first, then reduced to RGB.
+set(background_rgba "${CMAKE_BINARY_DIR}/render/background-rgba.png")
+lumbrasa_render_svg("${CMAKE_SOURCE_DIR}/assets/background.svg" "${background_rgba}" 2956 1968)
+add_custom_command(
+  OUTPUT "${LUMBRASA_PUBLIC_DIR}/images/background.png"
+  COMMAND lumbrasa-iconpack opaque-rgb "${background_rgba}" "${LUMBRASA_PUBLIC_DIR}/images/background.png"
+  DEPENDS lumbrasa-iconpack "${background_rgba}"
+  COMMENT "Storing the page background as RGB"
+  VERBATIM)
 lumbrasa_render_svg("${CMAKE_SOURCE_DIR}/assets/karen_flag.svg"
   "${LUMBRASA_PUBLIC_DIR}/images/karen_flag.png" 1200 698)
 list(APPEND LUMBRASA_PUBLIC_FILES
