@@ -56,7 +56,7 @@ describe("without a grapheme segmenter", () => {
     ["\u102D\u103B\u1000", ["\u102D\u103B", "\u1000"]],
     ["\r\n", ["\r", "\n"]],
     ["\uD83D\uDE00a", ["\uD83D\uDE00", "a"]],
-  ])("splits %j into %j, leading marks forming a segment of their own", async (text, segments) => {
+  ])("splits %j into %j by base character and following marks", async (text, segments) => {
     const { splitGraphemes: splitWithoutSegmenter } = await loadWithoutSegmenter();
     expect(splitWithoutSegmenter(text)).toEqual(segments);
   });
