@@ -1,0 +1,132 @@
+import { useCallback, useEffect, useRef, useState } from "react";
+import { nextExpectedUnit } from "../keyboard/composite.ts";
+import { OnScreenKeyboard } from "../keyboard/OnScreenKeyboard.tsx";
+import { freshTypingState, typingStep, type TypingState } from "../keyboard/typingStep.ts";
+import { useElementSize, type ElementSize } from "../shell/useElementSize.ts";
+import { useWindowDimension } from "../shell/useWindowDimension.ts";
+import { useWindowEvent } from "../shell/useWindowEvent.ts";
+import type { DictionarySelection } from "./loadDictionaryPool.ts";
+import { pickOtherIndex } from "./pickOtherIndex.ts";
+import type { PracticeControls } from "./practiceControls.ts";
+import type { DictionaryEntry } from "./dictionaryEntry.ts";
+import { selectPracticeEntries } from "./practiceEntries.ts";
+import { practiceKeyboardBox, practiceKeyboardScale } from "./practiceKeyboardScale.ts";
+import { PracticeWordCard } from "./PracticeWordCard.tsx";
+import { useDictionary } from "./useDictionary.ts";
+
+// A failed load is an empty list here: the screen says so instead of falling back.
+const practiceSelection: DictionarySelection<readonly DictionaryEntry[]> = {
+  checksStatus: false,
+  select: selectPracticeEntries,
+};
+
+const compactWindowHeight = 1080;
+const noEntries: readonly DictionaryEntry[] = [];
+
+interface Position {
+  readonly index: number;
+  readonly typing: TypingState;
+}
+
+function usePracticeKeyboardScale({ width, height }: ElementSize, windowInnerHeight: number): number {
+  const [scale, setScale] = useState(1);
+  const next = practiceKeyboardScale({ rowWidth: width, rowHeight: height, windowInnerHeight, currentScale: scale });
+  if (next !== scale) setScale(next);
+  return next;
+}
+
+export interface DictionaryPracticeViewProps {
+  readonly onTopBarControlsChange: (controls: PracticeControls) => void;
+  readonly random?: () => number;
+}
+
+/** Typing the dictionary's Karen renderings one after another, with the next key lit. */
+export function DictionaryPracticeView({ onTopBarControlsChange, random = Math.random }: DictionaryPracticeViewProps) {
+  const load = useDictionary(practiceSelection);
+  const entries = load.status === "loaded" ? load.pool : noEntries;
+  const [position, setPosition] = useState<Position>({ index: 0, typing: freshTypingState });
+  const [completions, setCompletions] = useState(0);
+  const [shiftHeld, setShiftHeld] = useState(false);
+  const composing = useRef(false);
+  const keyboardRow = useRef<HTMLDivElement>(null);
+  const windowInnerHeight = useWindowDimension("innerHeight");
+  const scale = usePracticeKeyboardScale(useElementSize(keyboardRow), windowInnerHeight);
+
+  const { index, typing } = position;
+  const entry = entries[index];
+  const target = entry?.meaning ?? "";
+  const total = entries.length;
+
+  const goTo = useCallback((next: number) => setPosition({ index: next, typing: freshTypingState }), []);
+  const goPrev = useCallback(() => index > 0 && goTo(index - 1), [goTo, index]);
+  const goNext = useCallback(() => index < total - 1 && goTo(index + 1), [goTo, index, total]);
+  const goRandom = useCallback(() => total > 1 && goTo(pickOtherIndex(total, index, random)), [goTo, index, total, random]);
+  const handleRestart = useCallback(() => setPosition({ index, typing: freshTypingState }), [index]);
+
+  useEffect(() => {
+    onTopBarControlsChange({
+      canPrev: index > 0,
+      canNext: index < total - 1,
+      wordIndex: index,
+      totalWords: total,
+      totalCompleted: completions,
+      goPrev,
+      goRandom,
+      handleRestart,
+      goNext,
+    });
+  }, [onTopBarControlsChange, index, total, completions, goPrev, goRandom, handleRestart, goNext]);
+
+  const listening = entry !== undefined;
+  useWindowEvent(
+    "keydown",
+    (event) => {
+      const step = typingStep(target, typing, event.key, composing.current);
+      if (step.kind === "ignore") return;
+      if (step.kind === "shift") {
+        setShiftHeld(true);
+        return;
+      }
+      event.preventDefault();
+      if (step.kind === "next") {
+        goNext();
+        return;
+      }
+      setPosition({ index, typing: step.state });
+      if (step.state.completed) setCompletions((count) => count + 1);
+    },
+    listening,
+  );
+  useWindowEvent("keyup", (event) => event.key === "Shift" && setShiftHeld(false), listening);
+  useWindowEvent("compositionstart", () => (composing.current = true), listening);
+  useWindowEvent("compositionend", () => (composing.current = false), listening);
+
+  if (load.status === "loading") return <div className="dict-loading">Loading dictionary...</div>;
+
+  const compact = windowInnerHeight <= compactWindowHeight;
+  return (
+    <div className={`dict-practice${compact ? " dict-practice-compact" : ""}`}>
+      {entry ? (
+        <PracticeWordCard target={target} typing={typing} />
+      ) : (
+        <div className="dict-empty">No words found. Try a different search.</div>
+      )}
+      <div ref={keyboardRow} className="dict-keyboard-row">
+        <div
+          className="dict-keyboard-box"
+          style={{
+            width: Math.floor(practiceKeyboardBox.width * scale),
+            height: Math.floor(practiceKeyboardBox.height * scale),
+          }}
+        >
+          <div className="dict-keyboard-scaled" style={{ transform: `scale(${scale})` }}>
+            <OnScreenKeyboard
+              currentKey={entry && !typing.completed ? nextExpectedUnit(target, typing.typed) : undefined}
+              shiftPressed={shiftHeld}
+            />
+          </div>
+        </div>
+      </div>
+    </div>
+  );
+}

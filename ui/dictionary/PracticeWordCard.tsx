@@ -1,0 +1,61 @@
+import { Check, Clock } from "lucide-react";
+import { memo } from "react";
+import { placedCodePoints } from "../keyboard/codePoints.ts";
+import { progressPercent, type TypingState } from "../keyboard/typingStep.ts";
+import { CompletionMessage } from "../shell/CompletionMessage.tsx";
+
+function boxClass(position: number, typedLength: number): string {
+  if (position < typedLength) return "dict-char-box dict-char-box-correct";
+  return position === typedLength ? "dict-char-box dict-char-box-current" : "dict-char-box dict-char-box-pending";
+}
+
+const TargetBoxes = memo(function TargetBoxes({ target, typedLength }: { target: string; typedLength: number }) {
+  return (
+    <div className="dict-target-word-alt" data-testid="practice-target">
+      {placedCodePoints(target).map(({ character, offset }) => (
+        <span key={offset} className={boxClass(offset, typedLength)}>
+          {character}
+        </span>
+      ))}
+    </div>
+  );
+});
+
+/** The word to type, what has been typed, and how far along it is. */
+export function PracticeWordCard({ target, typing }: { target: string; typing: TypingState }) {
+  const stateClass = typing.completed ? " dict-word-card-done" : typing.lastKeyCorrect ? "" : " dict-word-card-error";
+  return (
+    <div className={`dict-word-card dict-practice-card${stateClass}`} data-testid="practice-card">
+      <div className="dict-practice-card-head">
+        <span className="dict-practice-card-title">
+          <span className="dict-practice-dot animate-pulse-soft" aria-hidden="true" />
+          Target Word
+        </span>
+        <span className="dict-practice-percent">{progressPercent(target, typing.typed)}%</span>
+      </div>
+      <div className="dict-target-alt">
+        <span className="dict-target-pill">Type this word</span>
+        <TargetBoxes target={target} typedLength={typing.typed.length} />
+      </div>
+      <div className="dict-input-display" data-testid="practice-input">
+        {typing.typed === "" ? (
+          <span className="dict-input-placeholder">Start typing...</span>
+        ) : (
+          <span className="dict-input-text">{typing.typed}</span>
+        )}
+      </div>
+      <div className="dict-stats-row">
+        <span className="dict-stat-badge dict-stat-badge-primary">
+          <Clock size={14} aria-hidden="true" />
+          {target.length} chars
+        </span>
+        <span className={`dict-stat-badge${typing.completed ? " dict-stat-badge-success" : ""}`}>
+          <Check size={14} aria-hidden="true" />
+          {typing.typed.length} / {target.length}
+        </span>
+      </div>
+      {typing.completed && <CompletionMessage nextItem="word" />}
+      {!typing.lastKeyCorrect && !typing.completed && <p className="dict-error-msg">Wrong key - try again</p>}
+    </div>
+  );
+}

@@ -1,0 +1,59 @@
+import { memo } from "react";
+import { lessonLevelIds, levelLabels, type LessonLevelId } from "./lessonLevels.ts";
+
+export interface LessonSelectorsProps {
+  readonly level: LessonLevelId;
+  readonly exerciseCount: number;
+  readonly exerciseIndex: number;
+  readonly onLevelChange: (level: LessonLevelId) => void;
+  readonly onExerciseChange: (index: number) => void;
+}
+
+function isLessonLevelId(value: string): value is LessonLevelId {
+  return (lessonLevelIds as readonly string[]).includes(value);
+}
+
+// Memoised: a full dictionary gives a level well over a thousand exercises, and redrawing that list on
+// every key press would slow typing down.
+export const LessonSelectors = memo(function LessonSelectors({
+  level,
+  exerciseCount,
+  exerciseIndex,
+  onLevelChange,
+  onExerciseChange,
+}: LessonSelectorsProps) {
+  return (
+    <>
+      <label className="visually-hidden" htmlFor="learn-level-select">
+        Difficulty Level
+      </label>
+      <select
+        id="learn-level-select"
+        className="modern-select"
+        value={level}
+        onChange={(event) => isLessonLevelId(event.target.value) && onLevelChange(event.target.value)}
+      >
+        {lessonLevelIds.map((id) => (
+          <option key={id} value={id}>
+            {levelLabels[id]}
+          </option>
+        ))}
+      </select>
+      <label className="visually-hidden" htmlFor="learn-exercise-select">
+        Exercise
+      </label>
+      <select
+        id="learn-exercise-select"
+        className="modern-select"
+        value={exerciseIndex}
+        onChange={(event) => onExerciseChange(Number(event.target.value))}
+      >
+        {Array.from({ length: exerciseCount }, (_, index) => (
+          <option key={index} value={index}>
+            {`Exercise ${index + 1}`}
+          </option>
+        ))}
+      </select>
+    </>
+  );
+});
