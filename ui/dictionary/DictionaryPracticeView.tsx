@@ -5,20 +5,13 @@ import { freshTypingState, typingStep, type TypingState } from "../keyboard/typi
 import { useElementSize, type ElementSize } from "../shell/useElementSize.ts";
 import { useWindowDimension } from "../shell/useWindowDimension.ts";
 import { useWindowEvent } from "../shell/useWindowEvent.ts";
-import type { DictionarySelection } from "./loadDictionaryPool.ts";
 import { pickOtherIndex } from "./pickOtherIndex.ts";
 import type { PracticeControls } from "./practiceControls.ts";
 import type { DictionaryEntry } from "./dictionaryEntry.ts";
-import { selectPracticeEntries } from "./practiceEntries.ts";
 import { practiceKeyboardBox, practiceKeyboardScale } from "./practiceKeyboardScale.ts";
 import { PracticeWordCard } from "./PracticeWordCard.tsx";
+import { practiceSelection } from "./screenSelections.ts";
 import { useDictionary } from "./useDictionary.ts";
-
-// A failed load is an empty list here: the screen says so instead of falling back.
-const practiceSelection: DictionarySelection<readonly DictionaryEntry[]> = {
-  checksStatus: false,
-  select: selectPracticeEntries,
-};
 
 const compactWindowHeight = 1080;
 const noEntries: readonly DictionaryEntry[] = [];
@@ -43,6 +36,7 @@ export interface DictionaryPracticeViewProps {
 /** Typing the dictionary's Karen renderings one after another, with the next key lit. */
 export function DictionaryPracticeView({ onTopBarControlsChange, random = Math.random }: DictionaryPracticeViewProps) {
   const load = useDictionary(practiceSelection);
+  // A failed load is an empty list here: the screen says so instead of falling back.
   const entries = load.status === "loaded" ? load.pool : noEntries;
   const [position, setPosition] = useState<Position>({ index: 0, typing: freshTypingState });
   const [completions, setCompletions] = useState(0);
