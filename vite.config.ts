@@ -16,6 +16,12 @@ export default defineConfig({
     outDir: process.env.LUMBRASA_OUT_DIR ?? resolve(import.meta.dirname, "out"),
     emptyOutDir: true,
     assetsInlineLimit: 0,
+    rollupOptions: {
+      // React Router and lucide mark their modules "use client"; that means nothing to a static build.
+      onwarn(warning, warn) {
+        if (warning.code !== "MODULE_LEVEL_DIRECTIVE") warn(warning);
+      },
+    },
   },
   test: {
     root: import.meta.dirname,

@@ -1,10 +1,28 @@
 import { StrictMode } from "react";
-import { createRoot } from "react-dom/client";
-import { HomePage } from "./shell/HomePage.tsx";
-import "./shell/fonts.css";
+import { createRoot, hydrateRoot } from "react-dom/client";
+import { BrowserRouter } from "react-router";
+import { addressForDocument } from "./shell/documentRoute.ts";
+import { themeStore } from "./shell/themeStore.ts";
+import { TutorApp } from "./shell/TutorApp.tsx";
+import "./shell/styles/index.css";
 
-createRoot(document.getElementById("root")!).render(
+themeStore.start();
+
+const container = document.getElementById("root");
+if (!container) throw new Error("the document has no #root element");
+
+const moveTo = addressForDocument(container.dataset.route, window.location.pathname);
+if (moveTo !== null) {
+  window.history.replaceState(window.history.state, "", moveTo + window.location.search + window.location.hash);
+}
+
+const app = (
   <StrictMode>
-    <HomePage />
-  </StrictMode>,
+    <BrowserRouter>
+      <TutorApp />
+    </BrowserRouter>
+  </StrictMode>
 );
+// Built pages arrive pre-rendered; the development server's page is empty.
+if (container.hasChildNodes()) hydrateRoot(container, app);
+else createRoot(container).render(app);

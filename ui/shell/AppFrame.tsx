@@ -1,0 +1,21 @@
+import { useSyncExternalStore, type ReactNode } from "react";
+import { useLocation } from "react-router";
+import { MenuFooter } from "./MenuFooter.tsx";
+import { initialTheme } from "./theme.ts";
+import { ThemeToggle } from "./ThemeToggle.tsx";
+import { themeStore } from "./themeStore.ts";
+
+const serverTheme = () => initialTheme;
+
+export function AppFrame({ children }: { children: ReactNode }) {
+  // Hydration draws the light theme the page was rendered in, then switches to the decided one.
+  const theme = useSyncExternalStore(themeStore.subscribe, themeStore.getSnapshot, serverTheme);
+  const { pathname } = useLocation();
+  return (
+    <div className="app-layout">
+      <ThemeToggle theme={theme} onToggle={themeStore.toggle} />
+      <div className="app-content">{children}</div>
+      {pathname === "/" && <MenuFooter />}
+    </div>
+  );
+}

@@ -1,0 +1,33 @@
+import { BookOpen, FileText } from "lucide-react";
+import { homeBackLink } from "./backLinks.ts";
+import { MenuCards, type MenuCardEntry } from "./MenuCard.tsx";
+import { ScreenFrame } from "./ScreenFrame.tsx";
+
+const learnCards: readonly MenuCardEntry[] = [
+  {
+    to: "/learn/",
+    colour: "blue",
+    icon: FileText,
+    title: "Learn Typing",
+    description: "Practice with structured lessons from beginner to expert level",
+  },
+  {
+    to: "/dictionary/learn/",
+    colour: "emerald",
+    icon: BookOpen,
+    title: "Dictionary Typing",
+    description: "Learn real Lumbrasa words with English meanings",
+  },
+];
+
+export function LearnMenu() {
+  return (
+    <ScreenFrame heading="Learn" back={homeBackLink}>
+      <div className="menu-page">
+        <div className="menu-page-inner">
+          <MenuCards entries={learnCards} />
+        </div>
+      </div>
+    </ScreenFrame>
+  );
+}

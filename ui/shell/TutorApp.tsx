@@ -1,0 +1,9 @@
+import { useRoutes } from "react-router";
+import { AppFrame } from "./AppFrame.tsx";
+import { appRoutes } from "./routes.tsx";
+
+/** The whole front end below its router: the frame around the screen of the current path. */
+export function TutorApp() {
+  const screen = useRoutes(appRoutes);
+  return <AppFrame>{screen}</AppFrame>;
+}

@@ -1,0 +1,32 @@
+import type { RouteObject } from "react-router";
+import { gamesBackLink, lessonBackLink, practiceBackLink } from "./backLinks.ts";
+import { EmptyScreen } from "./EmptyScreen.tsx";
+import { GamesMenu } from "./GamesMenu.tsx";
+import { HomeMenu } from "./HomeMenu.tsx";
+import { LearnMenu } from "./LearnMenu.tsx";
+import { NotFoundScreen } from "./NotFoundScreen.tsx";
+
+/** Every page of the tutor, one screen each. Paths end in "/"; a request without it matches too. */
+const pageRoutes: RouteObject[] = [
+  { path: "/", element: <HomeMenu /> },
+  { path: "/learn-typing/", element: <LearnMenu /> },
+  { path: "/learn/", element: <EmptyScreen heading="Learn Typing" back={lessonBackLink} /> },
+  { path: "/dictionary/learn/", element: <EmptyScreen heading="Dictionary Typing" back={practiceBackLink} /> },
+  { path: "/game/", element: <GamesMenu /> },
+  { path: "/game/normal/", element: <EmptyScreen heading="Normal Typing Game" back={gamesBackLink} /> },
+  { path: "/game/fruit-ninja/", element: <EmptyScreen heading="Fruit Ninja Typing" back={gamesBackLink} /> },
+  { path: "/game/dictionary/", element: <EmptyScreen heading="Dictionary Typing Game" back={gamesBackLink} /> },
+  { path: "/game/car/", element: <EmptyScreen heading="Racing Car Typing" back={gamesBackLink} /> },
+  { path: "/game/bird/", element: <EmptyScreen heading="Bird Typing" back={gamesBackLink} /> },
+  {
+    path: "/game/underwater/",
+    element: <EmptyScreen heading="Underwater Sea Animal Typing" back={gamesBackLink} />,
+  },
+];
+
+export const pagePaths: readonly string[] = pageRoutes.map((route) => route.path ?? "/");
+
+export const appRoutes: RouteObject[] = [
+  ...pageRoutes.map((route) => ({ ...route, caseSensitive: true })),
+  { path: "*", element: <NotFoundScreen /> },
+];
