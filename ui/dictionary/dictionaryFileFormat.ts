@@ -53,6 +53,7 @@ function recordProblem(record: unknown, index: number): string | undefined {
 /** The index of the record whose text (with the separator after it) holds `offset` of the file's text. */
 function recordAtOffset(entries: readonly DictionaryEntry[], offset: number): number | undefined {
   let end = openingText.length;
+  if (offset < end) return undefined;
   for (const [index, entry] of entries.entries()) {
     end += recordText(entry).length + recordSeparator.length;
     if (offset < end) return index;

@@ -47,7 +47,7 @@ export function keepBuiltinWhereEmpty<Level extends string>(
   derived: Readonly<Record<Level, readonly string[]>>,
   builtin: CharacterPools<Level>,
 ): CharacterPools<Level> {
-  const levels = Object.keys(builtin) as Level[];
+  const levels = Object.keys(derived) as Level[];
   return Object.fromEntries(
     levels.map((level) => [level, derived[level].length > 0 ? derived[level] : builtin[level]]),
   ) as Record<Level, readonly string[]>;
