@@ -33,17 +33,24 @@ function(lumbrasa_render_svg svg png width height)
     COMMENT "Rendering ${png}")
 endfunction()
 
-# The page background is stored without an alpha channel: rendered first, then reduced to RGB.
-set(background_rgba "${CMAKE_BINARY_DIR}/render/background-rgba.png")
-lumbrasa_render_svg("${CMAKE_SOURCE_DIR}/assets/background.svg" "${background_rgba}" 2956 1968)
-add_custom_command(
-  OUTPUT "${LUMBRASA_PUBLIC_DIR}/images/background.png"
-  COMMAND lumbrasa-iconpack opaque-rgb "${background_rgba}" "${LUMBRASA_PUBLIC_DIR}/images/background.png"
-  DEPENDS lumbrasa-iconpack "${background_rgba}"
-  COMMENT "Storing the page background as RGB"
-  VERBATIM)
-lumbrasa_render_svg("${CMAKE_SOURCE_DIR}/assets/karen_flag.svg"
-  "${LUMBRASA_PUBLIC_DIR}/images/karen_flag.png" 1200 698)
+# lumbrasa_render_picture(<svg> <png> <width> <height> <rgb|rgba>) renders a served picture and
+# stores it with exactly the given channels, whatever the renderer chose.
+function(lumbrasa_render_picture svg png width height channels)
+  get_filename_component(name "${png}" NAME)
+  set(rendered "${CMAKE_BINARY_DIR}/render/${name}")
+  lumbrasa_render_svg("${svg}" "${rendered}" ${width} ${height})
+  add_custom_command(
+    OUTPUT "${png}"
+    COMMAND lumbrasa-iconpack recode "${rendered}" "${png}" ${channels}
+    DEPENDS lumbrasa-iconpack "${rendered}"
+    COMMENT "Storing ${png} as ${channels}"
+    VERBATIM)
+endfunction()
+
+lumbrasa_render_picture("${CMAKE_SOURCE_DIR}/assets/background.svg"
+  "${LUMBRASA_PUBLIC_DIR}/images/background.png" 2956 1968 rgb)
+lumbrasa_render_picture("${CMAKE_SOURCE_DIR}/assets/karen_flag.svg"
+  "${LUMBRASA_PUBLIC_DIR}/images/karen_flag.png" 1200 698 rgba)
 list(APPEND LUMBRASA_PUBLIC_FILES
   "${LUMBRASA_PUBLIC_DIR}/images/background.png"
   "${LUMBRASA_PUBLIC_DIR}/images/karen_flag.png")

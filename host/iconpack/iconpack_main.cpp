@@ -1,5 +1,5 @@
 // Build-time tool: packs the rendered icon PNGs into icon containers and raw pixels, and stores
-// opaque pictures without an alpha channel.
+// rendered pictures with the channels they are served with.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -20,7 +20,7 @@ constexpr std::string_view usage =
     "usage: lumbrasa-iconpack ico OUT.ico IMAGE.png...\n"
     "       lumbrasa-iconpack icns OUT.icns TYPE=IMAGE.png...\n"
     "       lumbrasa-iconpack rgba IMAGE.png OUT.rgba WIDTH HEIGHT\n"
-    "       lumbrasa-iconpack opaque-rgb IMAGE.png OUT.png\n";
+    "       lumbrasa-iconpack recode IMAGE.png OUT.png rgb|rgba\n";
 
 std::vector<std::uint8_t> readFile(std::string_view path) {
   std::ifstream in(std::filesystem::path(path), std::ios::binary);
@@ -80,9 +80,16 @@ void rawRgbaCommand(std::span<const std::string_view> args) {
   writeFile(args[1], image.pixels);
 }
 
-void opaqueRgbCommand(std::span<const std::string_view> args) {
+// The renderer drops the alpha channel of opaque pictures on its own; this fixes the layout either way.
+void recodeCommand(std::span<const std::string_view> args) {
   const lumbrasa::PixelImage rgba = lumbrasa::decodePngAsRgba(readFile(args[0]));
-  writeFile(args[1], lumbrasa::encodePng(lumbrasa::withoutAlpha(rgba)));
+  if (args[2] == "rgba") {
+    writeFile(args[1], lumbrasa::encodePng(rgba));
+  } else if (args[2] == "rgb") {
+    writeFile(args[1], lumbrasa::encodePng(lumbrasa::withoutAlpha(rgba)));
+  } else {
+    throw std::runtime_error("channels must be rgb or rgba, not " + std::string(args[2]));
+  }
 }
 
 struct Command {
@@ -96,7 +103,7 @@ constexpr Command commands[] = {
     {"ico", 2, SIZE_MAX, packIcoCommand},
     {"icns", 2, SIZE_MAX, packIcnsCommand},
     {"rgba", 4, 4, rawRgbaCommand},
-    {"opaque-rgb", 2, 2, opaqueRgbCommand},
+    {"recode", 3, 3, recodeCommand},
 };
 
 }  // namespace
