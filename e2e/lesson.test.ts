@@ -1,0 +1,151 @@
+import type { Page } from "playwright-core";
+import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import { builtinLessons } from "../ui/lessons/builtinLessons.ts";
+import { startApp, type App } from "./harness.ts";
+import { answerDictionary, litKeys, pressTextKeys } from "./typing.ts";
+
+let app: App;
+beforeAll(async () => {
+  app = await startApp();
+});
+afterAll(() => app.close());
+
+const ka = "\u1000";
+const khaWithAnusvara = "\u1001\u1036"; // one cluster, typed "c" then Shift+H
+
+/** The lesson screen on its built-in lessons: the dictionary request fails. */
+async function openBuiltinLessons(): Promise<Page> {
+  const page = await app.newPage();
+  await answerDictionary(page, { status: 404, text: "missing" });
+  await page.goto("/learn/");
+  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
+  return page;
+}
+
+const card = (page: Page) => page.getByTestId("exercise-card");
+const characterClasses = (page: Page) =>
+  page.getByTestId("exercise-text").locator("span").evaluateAll((spans) => spans.map((span) => span.className));
+const progressBadge = (page: Page) => page.locator(".lesson-progress-badge").textContent();
+
+describe("typing an exercise", () => {
+  test("a built-in beginner exercise is typed to completion, then Enter goes to the next one", async () => {
+    const page = await openBuiltinLessons();
+    const text = builtinLessons.beginner[0]!;
+
+    await pressTextKeys(page, text);
+
+    await expect.poll(() => card(page).getAttribute("class")).toContain("dict-word-card-done");
+    expect(await page.locator(".dict-complete-msg").textContent()).toBe("Well done! Press Enter or Esc for next exercise.");
+    expect(await progressBadge(page)).toBe("100%");
+    expect(await litKeys(page)).toEqual([]);
+    expect(await characterClasses(page)).toEqual(Array.from(text, () => "dict-char-correct"));
+
+    await page.keyboard.press("a"); // ignored once complete
+    await page.keyboard.press("Enter");
+
+    expect(await page.locator("#learn-exercise-select").inputValue()).toBe("1");
+    expect(await progressBadge(page)).toBe("0%");
+    expect(await page.getByTestId("exercise-text").textContent()).toBe(builtinLessons.beginner[1]);
+  });
+
+  test("a wrong key shows the error until the next accepted key", async () => {
+    const page = await openBuiltinLessons();
+
+    await page.keyboard.press("q");
+    expect(await page.locator(".dict-error-msg").textContent()).toBe("Wrong key - try again");
+    expect(await card(page).getAttribute("class")).toContain("dict-word-card-error");
+
+    await page.keyboard.press("u");
+    expect(await page.locator(".dict-error-msg").count()).toBe(0);
+    expect((await characterClasses(page)).slice(0, 2)).toEqual(["dict-char-correct", "dict-char-current"]);
+    expect(await progressBadge(page)).toBe(`${Math.round((1 / builtinLessons.beginner[0]!.length) * 100)}%`);
+  });
+
+  test("Enter before completion and Caps Lock are wrong keys, Tab and Shift are not judged", async () => {
+    const page = await openBuiltinLessons();
+    const errorShown = () => page.locator(".dict-error-msg").count();
+
+    await page.keyboard.press("Tab");
+    await page.keyboard.press("Shift");
+    expect(await errorShown()).toBe(0);
+    await page.keyboard.press("Enter");
+    expect(await errorShown()).toBe(1);
+    await page.keyboard.press("Backspace");
+    expect(await errorShown()).toBe(0);
+    await page.keyboard.press("CapsLock");
+    expect(await errorShown()).toBe(1);
+  });
+
+  test("Backspace removes a whole cluster", async () => {
+    const page = await openBuiltinLessons();
+    await page.selectOption("#learn-exercise-select", "3");
+    expect((await page.getByTestId("exercise-text").textContent())!.startsWith(khaWithAnusvara)).toBe(true);
+
+    await pressTextKeys(page, khaWithAnusvara);
+    expect((await characterClasses(page))[2]).toBe("dict-char-current");
+    await page.keyboard.press("Backspace");
+
+    expect((await characterClasses(page))[0]).toBe("dict-char-current");
+  });
+
+  test("the keyboard lights the next key and, for the Shift layer, the Shift of the other hand", async () => {
+    const page = await openBuiltinLessons();
+    await page.selectOption("#learn-exercise-select", "3");
+
+    expect(await litKeys(page)).toEqual(["c"]);
+    await page.keyboard.press("c");
+    expect((await litKeys(page)).sort()).toEqual(["ShiftLeft", "h"]);
+  });
+});
+
+describe("choosing what to type", () => {
+  test("the level selector lists the level's exercises and starts at the first", async () => {
+    const page = await openBuiltinLessons();
+    await page.keyboard.press("u");
+
+    await page.selectOption("#learn-level-select", "intermediate");
+
+    expect(await page.locator("#learn-exercise-select option").allTextContents()).toEqual([
+      "Exercise 1",
+      "Exercise 2",
+      "Exercise 3",
+      "Exercise 4",
+    ]);
+    expect(await page.getByTestId("exercise-text").textContent()).toBe(builtinLessons.intermediate[0]);
+    expect(await progressBadge(page)).toBe("0%");
+  });
+
+  test("Retry starts the same exercise again from nothing", async () => {
+    const page = await openBuiltinLessons();
+    await pressTextKeys(page, ka);
+
+    await page.getByRole("button", { name: "Retry" }).click();
+
+    expect((await characterClasses(page))[0]).toBe("dict-char-current");
+    expect(await progressBadge(page)).toBe("0%");
+  });
+
+  test("keys typed while the Retry button has focus belong to the exercise", async () => {
+    const page = await openBuiltinLessons();
+    await page.getByRole("button", { name: "Retry" }).focus();
+
+    await page.keyboard.press("u");
+    await page.keyboard.press("Space");
+
+    expect((await characterClasses(page)).slice(0, 3)).toEqual(["dict-char-correct", "dict-char-correct", "dict-char-current"]);
+  });
+
+  test("a dictionary that arrives replaces the lessons and restarts the level at exercise 1", async () => {
+    const page = await app.newPage();
+    const words = ["\u1000\u102D", "\u101D\u106D", "\u1001 \u1000"];
+    await answerDictionary(page, {
+      body: words.map((meaning, index) => ({ word: `w${index}`, verb: "n", meaning, const: "", source: "test" })),
+    });
+    await page.goto("/learn/");
+
+    await expect.poll(() => page.locator("#learn-exercise-select option").count()).toBe(5 + words.length);
+    expect(await page.locator("#learn-exercise-select").inputValue()).toBe("0");
+    await page.selectOption("#learn-exercise-select", "5");
+    expect(await page.getByTestId("exercise-text").textContent()).toBe(words[0]);
+  });
+});

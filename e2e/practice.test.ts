@@ -1,0 +1,98 @@
+import type { Page } from "playwright-core";
+import { afterAll, beforeAll, expect, test } from "vitest";
+import { startApp, type App } from "./harness.ts";
+import { answerDictionary, litKeys, pressTextKeys } from "./typing.ts";
+
+let app: App;
+beforeAll(async () => {
+  app = await startApp();
+});
+afterAll(() => app.close());
+
+const words = ["\u1000\u102D \u1001", "\u101D\u106D", "\u1010"]; // all typable on the layout
+const records = [...words.slice(0, 2), "  ", words[2]!].map((meaning, index) => ({
+  word: `word ${index}`,
+  verb: "n",
+  meaning,
+  const: "",
+  source: "test",
+}));
+
+async function openPractice(answer: Parameters<typeof answerDictionary>[1] = { body: records }): Promise<Page> {
+  const page = await app.newPage();
+  await answerDictionary(page, answer);
+  await page.goto("/dictionary/learn/");
+  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
+  return page;
+}
+
+const counter = (page: Page) => page.getByTestId("practice-counter").textContent();
+const target = (page: Page) => page.getByTestId("practice-target").textContent();
+const button = (page: Page, name: string) => page.getByRole("button", { name, exact: true });
+
+test("a word is typed to completion, counts as done, and Enter moves to the next word", async () => {
+  const page = await openPractice();
+  await expect.poll(() => counter(page)).toBe("1 / 3|Done: 0");
+  expect(await page.getByTestId("practice-input").textContent()).toBe("Start typing...");
+
+  await page.keyboard.press("q");
+  expect(await page.locator(".dict-error-msg").textContent()).toBe("Wrong key - try again");
+  await pressTextKeys(page, words[0]!);
+
+  expect(await page.locator(".dict-complete-msg").textContent()).toBe("Well done! Press Enter or Esc for next word.");
+  expect(await page.getByTestId("practice-input").textContent()).toBe(words[0]);
+  expect(await counter(page)).toBe("1 / 3|Done: 1");
+  expect(await litKeys(page)).toEqual([]);
+  await page.keyboard.press("Backspace"); // ignored once complete
+  expect(await page.getByTestId("practice-input").textContent()).toBe(words[0]);
+
+  await page.keyboard.press("Enter");
+  expect(await target(page)).toBe(words[1]);
+  expect(await counter(page)).toBe("2 / 3|Done: 1");
+});
+
+test("Backspace removes a whole cluster and the keyboard lights the next key", async () => {
+  const page = await openPractice();
+  await expect.poll(() => target(page)).toBe(words[0]);
+  expect(await litKeys(page)).toEqual(["u"]);
+
+  await pressTextKeys(page, "\u1000\u102D");
+  expect(await litKeys(page)).toEqual(["Space"]);
+  await page.keyboard.press("Backspace");
+
+  expect(await page.getByTestId("practice-input").textContent()).toBe("Start typing...");
+});
+
+test("Next, Prev, Random and Retry move between words; a retyped word counts again", async () => {
+  const page = await openPractice();
+  await expect.poll(() => counter(page)).toBe("1 / 3|Done: 0");
+  expect(await button(page, "Prev").isDisabled()).toBe(true);
+
+  await button(page, "Next").click();
+  await button(page, "Next").click();
+  expect(await counter(page)).toBe("3 / 3|Done: 0");
+  expect(await button(page, "Next").isDisabled()).toBe(true);
+  await button(page, "Prev").click();
+  expect(await target(page)).toBe(words[1]);
+
+  await button(page, "Random").click();
+  expect(await target(page)).not.toBe(words[1]);
+
+  await button(page, "Prev").click();
+  await button(page, "Prev").click();
+  await pressTextKeys(page, words[0]!);
+  await button(page, "Retry").click();
+  expect(await page.getByTestId("practice-input").textContent()).toBe("Start typing...");
+  await pressTextKeys(page, words[0]!);
+  expect(await counter(page)).toBe("1 / 3|Done: 2");
+});
+
+test("a dictionary that cannot be read leaves the empty state", async () => {
+  const page = await openPractice({ status: 500, text: "<html>error</html>" });
+
+  await expect.poll(() => page.locator(".dict-empty").textContent()).toBe("No words found. Try a different search.");
+  expect(await counter(page)).toBe("1 / 0|Done: 0");
+  expect(await button(page, "Prev").isDisabled()).toBe(true);
+  expect(await button(page, "Next").isDisabled()).toBe(true);
+  expect(await litKeys(page)).toEqual([]);
+});

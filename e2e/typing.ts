@@ -1,0 +1,34 @@
+// Real key presses for a Karen text: each code point is typed on the key and layer that produce it;
+// a character no key types is sent as its own key value, as a system Karen layout would report it.
+import type { Page } from "playwright-core";
+import { shiftedKeyValues } from "../ui/keyboard/layout.ts";
+import { reverseKeyMap } from "../ui/keyboard/mapping.ts";
+
+export async function pressTextKeys(page: Page, text: string): Promise<void> {
+  for (const character of text) {
+    const position = reverseKeyMap.get(character);
+    if (!position) {
+      await page.keyboard.press(character === " " ? "Space" : character);
+    } else if (position.shift) {
+      await page.keyboard.down("Shift");
+      await page.keyboard.press(shiftedKeyValues[position.key]);
+      await page.keyboard.up("Shift");
+    } else {
+      await page.keyboard.press(position.key);
+    }
+  }
+}
+
+/** Serves `body` as the dictionary file for this page, or fails the request with `status`. */
+export async function answerDictionary(page: Page, answer: { body: unknown } | { status: number; text: string }): Promise<void> {
+  await page.route("**/englishtopwo.json", (route) =>
+    "body" in answer
+      ? route.fulfill({ status: 200, contentType: "application/json", body: JSON.stringify(answer.body) })
+      : route.fulfill({ status: answer.status, contentType: "text/html", body: answer.text }),
+  );
+}
+
+/** The keys the on-screen keyboard shows lit, by their data-key names. */
+export function litKeys(page: Page): Promise<string[]> {
+  return page.$$eval('[data-lit="true"]', (keys) => keys.map((key) => key.getAttribute("data-key") ?? ""));
+}
