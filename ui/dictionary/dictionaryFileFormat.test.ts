@@ -46,6 +46,7 @@ describe("dictionary file format", () => {
     ["a member that is not text", goodText.replace('"verb": "n"', '"verb": null'), 'record at index 0: "verb" is null, expected a string'],
     ["a line end without CR", recordOneWithLf, "record at index 1, line 10: line ends with LF only, expected CRLF"],
     ["four-space indentation", JSON.stringify(entries, null, 4).replaceAll("\n", "\r\n"), "record at index 0, line 2: indented by 4 spaces, expected 2 (two per level)"],
+    ["a blank line after the list", `${goodText}\r\n`, "line 24: text after the closing bracket"],
     ["the whole list on one line", JSON.stringify(entries), "line 1: reads"],
   ])("names the first problem of %s", (_, content, problem) => {
     expect(problemOf(content)).toContain(problem);

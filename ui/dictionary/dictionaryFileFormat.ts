@@ -68,6 +68,7 @@ function describeLayoutDifference(text: string, expected: string, entries: reado
   const lineNumber = text.slice(0, lineStart).split("\n").length;
   const actualLine = text.slice(lineStart).split(/\r?\n/)[0] ?? "";
   const expectedLine = expected.slice(lineStart).split(lineEnd)[0] ?? "";
+  if (offset >= expected.length) return `line ${lineNumber}: text after the closing bracket`;
   const index = recordAtOffset(entries, offset);
   const where = index === undefined ? `line ${lineNumber}` : `record at index ${index}, line ${lineNumber}`;
   if (text[offset] === "\n" && expected[offset] === "\r") return `${where}: line ends with LF only, expected CRLF`;
