@@ -1,0 +1,172 @@
+// The real program in a real window under Xvfb: start-up, serving on the app origin, the persistent
+// profile and closing. Program paths come from CTest.
+import { execFile, spawn } from "node:child_process";
+import { once } from "node:events";
+import { mkdirSync, mkdtempSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { promisify } from "node:util";
+import { afterAll, beforeAll, expect, test } from "vitest";
+import { startWebDriver, type Session } from "./webDriver.ts";
+import { startXvfb, type XServer } from "./xvfb.ts";
+
+const run = promisify(execFile);
+const program = process.env.LUMBRASA_PROGRAM ?? "build/host/app/lumbrasa";
+const windowProbe = process.env.LUMBRASA_WINDOW_PROBE ?? "build/host/app/lumbrasa-window-probe";
+const screenshotDir = process.env.LUMBRASA_SCREENSHOT_DIR ?? tmpdir();
+
+let xServer: XServer;
+beforeAll(async () => {
+  xServer = await startXvfb();
+});
+afterAll(() => xServer?.stop());
+
+/** A fresh profile: the program keeps its web view data under $XDG_DATA_HOME/<identifier>. */
+function newProfile(): string {
+  return mkdtempSync(join(tmpdir(), "lumbrasa-profile-"));
+}
+
+function programEnv(profile: string, display: string | null = xServer.display): NodeJS.ProcessEnv {
+  const env: NodeJS.ProcessEnv = {
+    ...process.env,
+    XDG_DATA_HOME: profile,
+    XDG_CACHE_HOME: join(profile, "cache"),
+  };
+  delete env.WAYLAND_DISPLAY;
+  if (display === null) delete env.DISPLAY;
+  else env.DISPLAY = display;
+  return env;
+}
+
+async function withSession<T>(profile: string, body: (session: Session) => Promise<T>): Promise<T> {
+  const driver = await startWebDriver(program, programEnv(profile));
+  try {
+    const session = await driver.newSession();
+    try {
+      return await body(session);
+    } finally {
+      await session.end();
+    }
+  } finally {
+    await driver.stop();
+  }
+}
+
+async function eventually<T>(attempt: () => Promise<T | undefined>, what: string): Promise<T> {
+  for (let round = 0; round < 100; round++) {
+    const result = await attempt().catch(() => undefined);
+    if (result !== undefined) return result;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  throw new Error(`gave up waiting for ${what}`);
+}
+
+/** Waits for the page the program opened by itself, without navigating. */
+function loadedPage(session: Session): Promise<string> {
+  return eventually(async () => {
+    const href = await session.execute<string | null>(
+      "return document.readyState === 'complete' ? location.href : null",
+    );
+    return href ?? undefined;
+  }, "the first page");
+}
+
+test("the window opens at the app origin's root and its page loads the Karen font", async () => {
+  const page = await withSession(newProfile(), async (session) => ({
+    href: await loadedPage(session),
+    // The home page shows no Karen text, so it asks for the face the typing screens use.
+    ...(await session.execute<{ title: string; karenFontLoaded: boolean }>(`
+      const faces = await document.fonts.load("16px lumbrasaFont", "\u1000");
+      const karenFaces = faces.filter((face) => face.family.replace(/"/g, "") === "lumbrasaFont");
+      return { title: document.title, karenFontLoaded: karenFaces.some((face) => face.status === "loaded") };
+    `)),
+  }));
+
+  expect(page).toEqual({ href: "lumbrasa://app/", title: "Lumbrasa Typing Tutor", karenFontLoaded: true });
+});
+
+test("fetch() on the app origin gets the dictionary as JSON with its headers", async () => {
+  const answer = await withSession(newProfile(), async (session) => {
+    await loadedPage(session);
+    return session.execute(`
+      const response = await fetch("/englishtopwo.json");
+      return {
+        status: response.status,
+        contentType: response.headers.get("Content-Type"),
+        allowOrigin: response.headers.get("Access-Control-Allow-Origin"),
+        isList: Array.isArray(await response.json()),
+      };
+    `);
+  });
+
+  expect(answer).toEqual({
+    status: 200,
+    contentType: "application/json",
+    allowOrigin: "lumbrasa://app",
+    isList: true,
+  });
+});
+
+test("a deep path loads a document whose router can move through history", async () => {
+  const page = await withSession(newProfile(), async (session) => {
+    await session.navigate("lumbrasa://app/learn/");
+    return session.execute(`
+      const loaded = { path: location.pathname, title: document.title };
+      history.pushState(null, "", "/game/");
+      return { ...loaded, pushedPath: location.pathname };
+    `);
+  });
+
+  expect(page).toEqual({ path: "/learn/", title: "Lumbrasa Typing Tutor", pushedPath: "/game/" });
+});
+
+test("local storage written in one run is read in the next run", async () => {
+  const profile = newProfile();
+  await withSession(profile, async (session) => {
+    await loadedPage(session);
+    await session.execute("localStorage.setItem('lumbrasa-window-test', 'kept')");
+  });
+
+  const kept = await withSession(profile, async (session) => {
+    await loadedPage(session);
+    return session.execute("return localStorage.getItem('lumbrasa-window-test')");
+  });
+
+  expect(kept).toBe("kept");
+});
+
+test("closing the window as a window manager does ends the process with status 0", async () => {
+  const screenshot = join(screenshotDir, "window-before-close.png");
+  mkdirSync(screenshotDir, { recursive: true });
+  // An argument the program does not know is ignored.
+  const child = spawn(program, ["--unknown-argument"], { env: programEnv(newProfile()), stdio: "inherit" });
+  const exited = once(child, "exit");
+  const probe = (command: string) =>
+    run(windowProbe, [command, String(child.pid)], { env: { ...process.env, DISPLAY: xServer.display } });
+
+  const description = await eventually(async () => (await probe("describe")).stdout.trim(), "the window");
+  // A painted page has many colours (text edges); an empty window has one or two.
+  await eventually(async () => {
+    await run("import", ["-display", xServer.display, "-window", "root", screenshot]);
+    const { stdout } = await run("identify", ["-format", "%k", screenshot]);
+    return Number(stdout) > 100 ? true : undefined;
+  }, "the page to paint");
+  await probe("close");
+  const [code, signal] = await exited;
+
+  expect(description).toBe("800x600 Lumbrasa Typing Tutor");
+  expect({ code, signal }).toEqual({ code: 0, signal: null });
+});
+
+test("without a display the program stops with status 101 and says why", async () => {
+  const child = spawn(program, [], {
+    env: programEnv(newProfile(), null),
+    stdio: ["ignore", "ignore", "pipe"],
+  });
+  let stderr = "";
+  child.stderr!.on("data", (chunk) => (stderr += String(chunk)));
+  const [code] = await once(child, "exit");
+
+  expect(code).toBe(101);
+  expect(stderr).toMatch(/^error while running the application: .+\n$/);
+});
