@@ -10,8 +10,6 @@ export interface DictionaryEntry {
 
 export const dictionaryEntryFields = ["word", "verb", "meaning", "const", "source"] as const;
 
-export type DictionaryEntryField = (typeof dictionaryEntryFields)[number];
-
 function isRecord(value: unknown): value is Record<string, unknown> {
   return typeof value === "object" && value !== null && !Array.isArray(value);
 }
