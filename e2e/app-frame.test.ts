@@ -1,0 +1,143 @@
+import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import type { Page } from "playwright-core";
+import { startApp, type App } from "./harness.ts";
+import { collectErrors, openWithoutScripts } from "./shellPage.ts";
+
+let app: App;
+beforeAll(async () => {
+  app = await startApp();
+});
+afterAll(() => app.close());
+
+interface ThemeView {
+  dataTheme: string | null;
+  colorScheme: string;
+  stored: string | null;
+  label: string | null;
+  icon: string | undefined;
+  cardBackground: string;
+}
+
+async function readTheme(page: Page): Promise<ThemeView> {
+  return page.evaluate(() => {
+    const toggle = document.querySelector(".theme-toggle");
+    // Resolves the token through a probe so the comparison does not depend on how it is spelt.
+    const probe = document.createElement("div");
+    probe.style.color = "var(--card-bg)";
+    document.body.append(probe);
+    const cardBackground = getComputedStyle(probe).color;
+    probe.remove();
+    return {
+      dataTheme: document.documentElement.getAttribute("data-theme"),
+      colorScheme: document.documentElement.style.colorScheme,
+      stored: localStorage.getItem("lumbrasa-theme"),
+      label: toggle?.getAttribute("aria-label") ?? null,
+      icon: toggle?.querySelector("svg")?.getAttribute("class")?.split(" ").find((name) => name !== "lucide"),
+      cardBackground,
+    };
+  });
+}
+
+const light: ThemeView = {
+  dataTheme: "light",
+  colorScheme: "light",
+  stored: "light",
+  label: "Switch to dark mode",
+  icon: "lucide-moon",
+  cardBackground: "rgb(255, 255, 255)",
+};
+const dark: ThemeView = {
+  dataTheme: "dark",
+  colorScheme: "dark",
+  stored: "dark",
+  label: "Switch to light mode",
+  icon: "lucide-sun",
+  cardBackground: "rgb(15, 23, 42)",
+};
+
+describe("theme", () => {
+  test("the toggle flips the theme, and the choice survives a reload", async () => {
+    const page = await app.newPage();
+    const errors = collectErrors(page);
+    await page.goto("/");
+    await expect.poll(() => readTheme(page)).toEqual(light);
+
+    await page.click(".theme-toggle");
+    const afterToggle = await readTheme(page);
+    await page.reload();
+    await expect.poll(() => readTheme(page)).toEqual(dark);
+    await page.click(".theme-toggle");
+
+    expect(afterToggle).toEqual(dark);
+    expect(await readTheme(page)).toEqual(light);
+    expect(errors).toEqual([]);
+  });
+
+  test("with nothing stored the tutor follows a dark system and stores its choice", async () => {
+    const page = await app.newPage({ colorScheme: "dark" });
+
+    await page.goto("/learn-typing/");
+
+    await expect.poll(() => readTheme(page)).toEqual(dark);
+  });
+
+  test.each([
+    { stored: "Dark", system: "light", expected: light },
+    { stored: "Dark", system: "dark", expected: dark },
+    { stored: "light", system: "dark", expected: light },
+  ] as const)("a stored $stored on a $system system starts the matching theme", async ({ stored, system, expected }) => {
+    const page = await app.newPage({ colorScheme: system });
+    await page.goto("/game/");
+    await page.evaluate((value) => localStorage.setItem("lumbrasa-theme", value), stored);
+
+    await page.reload();
+
+    await expect.poll(() => readTheme(page)).toEqual(expected);
+  });
+
+  test("pages are drawn light before the client decides", async () => {
+    const page = await app.newPage({ colorScheme: "dark" });
+
+    await openWithoutScripts(page, "/game/car/");
+
+    expect(await page.locator("html").getAttribute("data-theme")).toBeNull();
+    expect(await page.locator(".theme-toggle").getAttribute("aria-label")).toBe("Switch to dark mode");
+    expect(await page.locator(".page-top-bar").evaluate((bar) => getComputedStyle(bar).backgroundColor)).toBe(
+      "rgba(255, 255, 255, 0.85)",
+    );
+  });
+});
+
+describe("frame", () => {
+  test("the footer appears on the home screen only", async () => {
+    const page = await app.newPage();
+    const footers: Record<string, number> = {};
+
+    for (const path of ["/", "/learn-typing/", "/game/", "/learn/", "/game/underwater/"]) {
+      await page.goto(path);
+      await page.locator(".theme-toggle").waitFor();
+      footers[path] = await page.locator(".menu-footer").count();
+    }
+
+    expect(footers).toEqual({ "/": 1, "/learn-typing/": 0, "/game/": 0, "/learn/": 0, "/game/underwater/": 0 });
+  });
+
+  test("the frame is one window high and the page itself never scrolls", async () => {
+    const page = await app.newPage({ viewport: { width: 800, height: 300 } });
+    await page.goto("/game/");
+
+    const sizes = await page.evaluate(() => {
+      window.scrollTo(0, 500);
+      const layout = document.querySelector(".app-layout")!.getBoundingClientRect();
+      const toggle = document.querySelector(".theme-toggle")!.getBoundingClientRect();
+      return {
+        scrolled: window.scrollY,
+        layoutHeight: layout.height,
+        documentHeight: document.documentElement.scrollHeight,
+        toggle: [toggle.width, toggle.height, innerWidth - toggle.right, innerHeight - toggle.bottom],
+      };
+    });
+
+    expect(sizes).toEqual({ scrolled: 0, layoutHeight: 300, documentHeight: 300, toggle: [44, 44, 16, 16] });
+  });
+});

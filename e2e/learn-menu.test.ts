@@ -1,0 +1,69 @@
+import { afterAll, beforeAll, expect, test } from "vitest";
+import { startApp, type App } from "./harness.ts";
+import { readMenuCards } from "./menuCards.ts";
+import { collectErrors, expectTopBar, markWindow, openWithoutScripts, pathOf, windowStillMarked } from "./shellPage.ts";
+
+let app: App;
+beforeAll(async () => {
+  app = await startApp();
+});
+afterAll(() => app.close());
+
+test("the learn menu shows its top bar and two cards", async () => {
+  const page = await app.newPage();
+  const errors = collectErrors(page);
+
+  await page.goto("/learn-typing/");
+
+  await expectTopBar(page, "Learn", { text: "Home", to: "/" });
+  expect(await readMenuCards(page)).toEqual([
+    {
+      href: "/learn/",
+      colour: "menu-card-blue",
+      title: "Learn Typing",
+      description: "Practice with structured lessons from beginner to expert level",
+    },
+    {
+      href: "/dictionary/learn/",
+      colour: "menu-card-emerald",
+      title: "Dictionary Typing",
+      description: "Learn real Lumbrasa words with English meanings",
+    },
+  ]);
+  expect(await page.locator(".menu-footer").count()).toBe(0);
+  expect(errors).toEqual([]);
+});
+
+test.each([
+  { card: "a.menu-card-blue", path: "/learn/", heading: "Learn Typing", back: "Learn Back" },
+  { card: "a.menu-card-emerald", path: "/dictionary/learn/", heading: "Dictionary Typing", back: "Back" },
+])("the $heading card opens its screen, whose back link returns", async ({ card, path, heading, back }) => {
+  const page = await app.newPage();
+  await page.goto("/learn-typing/");
+  await markWindow(page);
+
+  await page.click(card);
+  await expectTopBar(page, heading, { text: back, to: "/learn-typing/" });
+  const screenPath = pathOf(page);
+  const footers = await page.locator(".menu-footer").count();
+  await page.click("a.back-button");
+  await expectTopBar(page, "Learn", { text: "Home", to: "/" });
+
+  expect({ screenPath, footers, backPath: pathOf(page) }).toEqual({ screenPath: path, footers: 0, backPath: "/learn-typing/" });
+  expect(await windowStillMarked(page)).toBe(true);
+});
+
+test("every learn document arrives already drawn with its heading", async () => {
+  const page = await app.newPage();
+
+  for (const { path, heading } of [
+    { path: "/learn-typing/", heading: "Learn" },
+    { path: "/learn/", heading: "Learn Typing" },
+    { path: "/dictionary/learn/", heading: "Dictionary Typing" },
+  ]) {
+    await openWithoutScripts(page, path);
+
+    expect({ path, heading: await page.locator(".page-top-title").textContent() }).toEqual({ path, heading });
+    expect(await page.locator("#root").getAttribute("data-route")).toBe(path);
+  }
+});
