@@ -1,5 +1,7 @@
 import type { RouteObject } from "react-router";
-import { gamesBackLink, lessonBackLink, practiceBackLink } from "./backLinks.ts";
+import { DictionaryPracticeScreen } from "../dictionary/DictionaryPracticeScreen.tsx";
+import { LessonScreen } from "../lessons/LessonScreen.tsx";
+import { gamesBackLink } from "./backLinks.ts";
 import { EmptyScreen } from "./EmptyScreen.tsx";
 import { GamesMenu } from "./GamesMenu.tsx";
 import { HomeMenu } from "./HomeMenu.tsx";
@@ -10,8 +12,8 @@ import { NotFoundScreen } from "./NotFoundScreen.tsx";
 const pageRoutes: RouteObject[] = [
   { path: "/", element: <HomeMenu /> },
   { path: "/learn-typing/", element: <LearnMenu /> },
-  { path: "/learn/", element: <EmptyScreen heading="Learn Typing" back={lessonBackLink} /> },
-  { path: "/dictionary/learn/", element: <EmptyScreen heading="Dictionary Typing" back={practiceBackLink} /> },
+  { path: "/learn/", element: <LessonScreen /> },
+  { path: "/dictionary/learn/", element: <DictionaryPracticeScreen /> },
   { path: "/game/", element: <GamesMenu /> },
   { path: "/game/normal/", element: <EmptyScreen heading="Normal Typing Game" back={gamesBackLink} /> },
   { path: "/game/fruit-ninja/", element: <EmptyScreen heading="Fruit Ninja Typing" back={gamesBackLink} /> },
