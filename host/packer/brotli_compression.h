@@ -6,7 +6,7 @@
 
 namespace lumbrasa {
 
-// Compresses a file's bytes as one Brotli stream.
+// One Brotli stream of a file: compressed at the best quality, or stored when that gains little.
 std::vector<std::uint8_t> compressBrotli(std::span<const std::uint8_t> bytes);
 
 }  // namespace lumbrasa

@@ -12,12 +12,17 @@ struct DecoderDeleter {
 };
 using Decoder = std::unique_ptr<BrotliDecoderState, DecoderDeleter>;
 
+constexpr std::size_t kExpectedRatio = 4;
+
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> decompressBrotli(std::span<const std::uint8_t> stream) {
   const Decoder decoder(BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
   if (!decoder) return std::nullopt;
+  // Room for a typical text ratio up front: growing a large buffer step by step costs more than
+  // the decoding itself, and capacity that is never written is never touched.
   std::vector<std::uint8_t> bytes;
+  bytes.reserve(stream.size() * kExpectedRatio);
   std::size_t availableIn = stream.size();
   const std::uint8_t* nextIn = stream.data();
   for (;;) {
