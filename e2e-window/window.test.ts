@@ -145,11 +145,14 @@ test("closing the window as a window manager does ends the process with status 0
     run(windowProbe, [command, String(child.pid)], { env: { ...process.env, DISPLAY: xServer.display } });
 
   const description = await eventually(async () => (await probe("describe")).stdout.trim(), "the window");
-  // A painted page has many colours (text edges); an empty window has one or two.
+  // An empty window has one or two colours, a painted page thousands; wait until the count settles,
+  // so the pictures are in as well.
+  let colours = 0;
   await eventually(async () => {
     await run("import", ["-display", xServer.display, "-window", "root", screenshot]);
-    const { stdout } = await run("identify", ["-format", "%k", screenshot]);
-    return Number(stdout) > 100 ? true : undefined;
+    const previous = colours;
+    colours = Number((await run("identify", ["-format", "%k", screenshot])).stdout);
+    return colours > 100 && colours === previous ? true : undefined;
   }, "the page to paint");
   await probe("close");
   const [code, signal] = await exited;
