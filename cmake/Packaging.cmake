@@ -24,6 +24,7 @@ set(CPACK_PACKAGE_VENDOR lumbrasa)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lumbrasa West Pwo Karen Typing Tutor")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES TRUE)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Lumbrasa maintainers <maintainers@lumbrasa.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # WebKit renders through EGL even without a GPU, and Mesa's DRI drivers are only a recommendation of
