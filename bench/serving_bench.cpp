@@ -99,21 +99,38 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> nanoseconds_;
 };
 
+// Both benchmarks of a response must handle the same bytes, or the ratio compares different work.
+void registerBenchmarks(const Response& response) {
+  const lumbrasa::AssetStore& store = lumbrasa::embeddedAssetStore();
+  const auto stream = store.findCompressed(response.key);
+  if (!stream) throw std::runtime_error("not stored: " + response.key);
+  const std::string url = std::string(kOrigin) + response.path;
+  const lumbrasa::AssetResponse served = lumbrasa::serveAssetRequest(store, kOrigin, url);
+  std::size_t decodedSize = served.body.size();
+  std::vector<std::uint8_t> decoded(decodedSize);
+  if (served.status != 200 ||
+      BrotliDecoderDecompress(stream->size(), stream->data(), &decodedSize, decoded.data()) !=
+          BROTLI_DECODER_RESULT_SUCCESS ||
+      decoded != served.body) {
+    throw std::runtime_error(response.path + " is not served from " + response.key);
+  }
+  benchmark::RegisterBenchmark(("serve/" + response.label).c_str(), serve, url)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(("decode/" + response.label).c_str(), decode, *stream, decodedSize)
+      ->Unit(benchmark::kMicrosecond);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  const std::vector<Response> responses = measuredResponses();
-  for (const Response& response : responses) {
-    const auto stream = lumbrasa::embeddedAssetStore().findCompressed(response.key);
-    const std::string url = std::string(kOrigin) + response.path;
-    const std::size_t decodedSize =
-        lumbrasa::serveAssetRequest(lumbrasa::embeddedAssetStore(), kOrigin, url).body.size();
-    if (!stream) throw std::runtime_error("not stored: " + response.key);
-    benchmark::RegisterBenchmark(("serve/" + response.label).c_str(), serve, url)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("decode/" + response.label).c_str(), decode, *stream, decodedSize)
-        ->Unit(benchmark::kMicrosecond);
+  std::vector<Response> responses;
+  try {
+    responses = measuredResponses();
+    for (const Response& response : responses) registerBenchmarks(response);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "lumbrasa-serving-bench: %s\n", error.what());
+    return 1;
   }
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
