@@ -36,7 +36,7 @@ describe("typing an exercise", () => {
 
     await expect.poll(() => card(page).getAttribute("class")).toContain("dict-word-card-done");
     expect(await page.locator(".dict-complete-msg").textContent()).toBe("Well done! Press Enter or Esc for next exercise.");
-    expect(await progressBadge(page)).toBe("100%");
+    await expect.poll(() => progressBadge(page)).toBe("100%");
     expect(await litKeys(page)).toEqual([]);
     expect(await characterClasses(page)).toEqual(Array.from(text, () => "dict-char-correct"));
 
@@ -44,7 +44,7 @@ describe("typing an exercise", () => {
     await page.keyboard.press("Enter");
 
     expect(await page.locator("#learn-exercise-select").inputValue()).toBe("1");
-    expect(await progressBadge(page)).toBe("0%");
+    await expect.poll(() => progressBadge(page)).toBe("0%");
     expect(await page.getByTestId("exercise-text").textContent()).toBe(builtinLessons.beginner[1]);
   });
 
@@ -58,7 +58,7 @@ describe("typing an exercise", () => {
     await page.keyboard.press("u");
     expect(await page.locator(".dict-error-msg").count()).toBe(0);
     expect((await characterClasses(page)).slice(0, 2)).toEqual(["dict-char-correct", "dict-char-current"]);
-    expect(await progressBadge(page)).toBe(`${Math.round((1 / builtinLessons.beginner[0]!.length) * 100)}%`);
+    await expect.poll(() => progressBadge(page)).toBe(`${Math.round((1 / builtinLessons.beginner[0]!.length) * 100)}%`);
   });
 
   test("Enter before completion and Caps Lock are wrong keys, Tab and Shift are not judged", async () => {
@@ -112,7 +112,7 @@ describe("choosing what to type", () => {
       "Exercise 4",
     ]);
     expect(await page.getByTestId("exercise-text").textContent()).toBe(builtinLessons.intermediate[0]);
-    expect(await progressBadge(page)).toBe("0%");
+    await expect.poll(() => progressBadge(page)).toBe("0%");
   });
 
   test("Retry starts the same exercise again from nothing", async () => {
@@ -122,7 +122,7 @@ describe("choosing what to type", () => {
     await page.getByRole("button", { name: "Retry" }).click();
 
     expect((await characterClasses(page))[0]).toBe("dict-char-current");
-    expect(await progressBadge(page)).toBe("0%");
+    await expect.poll(() => progressBadge(page)).toBe("0%");
   });
 
   test("keys typed while the Retry button has focus belong to the exercise", async () => {

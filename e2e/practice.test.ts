@@ -41,14 +41,14 @@ test("a word is typed to completion, counts as done, and Enter moves to the next
 
   expect(await page.locator(".dict-complete-msg").textContent()).toBe("Well done! Press Enter or Esc for next word.");
   expect(await page.getByTestId("practice-input").textContent()).toBe(words[0]);
-  expect(await counter(page)).toBe("1 / 3|Done: 1");
+  await expect.poll(() => counter(page)).toBe("1 / 3|Done: 1");
   expect(await litKeys(page)).toEqual([]);
   await page.keyboard.press("Backspace"); // ignored once complete
   expect(await page.getByTestId("practice-input").textContent()).toBe(words[0]);
 
   await page.keyboard.press("Enter");
   expect(await target(page)).toBe(words[1]);
-  expect(await counter(page)).toBe("2 / 3|Done: 1");
+  await expect.poll(() => counter(page)).toBe("2 / 3|Done: 1");
 });
 
 test("Backspace removes a whole cluster and the keyboard lights the next key", async () => {
@@ -70,7 +70,7 @@ test("Next, Prev, Random and Retry move between words; a retyped word counts aga
 
   await button(page, "Next").click();
   await button(page, "Next").click();
-  expect(await counter(page)).toBe("3 / 3|Done: 0");
+  await expect.poll(() => counter(page)).toBe("3 / 3|Done: 0");
   expect(await button(page, "Next").isDisabled()).toBe(true);
   await button(page, "Prev").click();
   expect(await target(page)).toBe(words[1]);
@@ -78,20 +78,19 @@ test("Next, Prev, Random and Retry move between words; a retyped word counts aga
   await button(page, "Random").click();
   expect(await target(page)).not.toBe(words[1]);
 
-  await button(page, "Prev").click();
-  await button(page, "Prev").click();
+  while (!(await button(page, "Prev").isDisabled())) await button(page, "Prev").click();
   await pressTextKeys(page, words[0]!);
   await button(page, "Retry").click();
   expect(await page.getByTestId("practice-input").textContent()).toBe("Start typing...");
   await pressTextKeys(page, words[0]!);
-  expect(await counter(page)).toBe("1 / 3|Done: 2");
+  await expect.poll(() => counter(page)).toBe("1 / 3|Done: 2");
 });
 
 test("a dictionary that cannot be read leaves the empty state", async () => {
   const page = await openPractice({ status: 500, text: "<html>error</html>" });
 
   await expect.poll(() => page.locator(".dict-empty").textContent()).toBe("No words found. Try a different search.");
-  expect(await counter(page)).toBe("1 / 0|Done: 0");
+  await expect.poll(() => counter(page)).toBe("1 / 0|Done: 0");
   expect(await button(page, "Prev").isDisabled()).toBe(true);
   expect(await button(page, "Next").isDisabled()).toBe(true);
   expect(await litKeys(page)).toEqual([]);

@@ -7,8 +7,10 @@ import { reverseKeyMap } from "../ui/keyboard/mapping.ts";
 export async function pressTextKeys(page: Page, text: string): Promise<void> {
   for (const character of text) {
     const position = reverseKeyMap.get(character);
-    if (!position) {
-      await page.keyboard.press(character === " " ? "Space" : character);
+    if (character === " ") {
+      await page.keyboard.press("Space");
+    } else if (!position) {
+      await pressSystemLayoutKey(page, character);
     } else if (position.shift) {
       await page.keyboard.down("Shift");
       await page.keyboard.press(shiftedKeyValues[position.key]);
@@ -17,6 +19,14 @@ export async function pressTextKeys(page: Page, text: string): Promise<void> {
       await page.keyboard.press(position.key);
     }
   }
+}
+
+/** A key press whose key value is a Karen character, as a system Karen layout reports it. */
+async function pressSystemLayoutKey(page: Page, character: string): Promise<void> {
+  const session = await page.context().newCDPSession(page);
+  await session.send("Input.dispatchKeyEvent", { type: "keyDown", key: character, text: character });
+  await session.send("Input.dispatchKeyEvent", { type: "keyUp", key: character });
+  await session.detach();
 }
 
 /** Serves `body` as the dictionary file for this page, or fails the request with `status`. */

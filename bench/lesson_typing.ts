@@ -1,0 +1,66 @@
+// Key press to committed DOM on the lesson screen with a full-size dictionary: the intermediate level's
+// exercise list holds over a thousand options and the longest exercise of the level is typed. Each sample
+// runs from the key-down event reaching the window to the mutation of the exercise text. Median and 95th
+// percentile of alternating correct keys and Backspace presses.
+import { makeDictionaryFixture } from "../scripts/make-dictionary-fixture.ts";
+import { serialiseDictionary } from "../ui/dictionary/dictionaryFileFormat.ts";
+import { reverseKeyMap } from "../ui/keyboard/mapping.ts";
+import { shiftedKeyValues } from "../ui/keyboard/layout.ts";
+import { deriveLessonSet } from "../ui/lessons/lessonCatalogue.ts";
+import { startApp } from "../e2e/harness.ts";
+import { percentile } from "./percentile.ts";
+
+const pressCount = 400;
+const entries = makeDictionaryFixture();
+const exercises = deriveLessonSet(entries).intermediate;
+const longest = exercises.reduce((best, text, index) => (text.length > exercises[best]!.length ? index : best), 0);
+const firstCharacter = Array.from(exercises[longest]!)[0]!;
+const position = reverseKeyMap.get(firstCharacter);
+if (!position) throw new Error(`no key types ${firstCharacter}`);
+const firstKey = position.shift ? shiftedKeyValues[position.key] : position.key;
+
+const app = await startApp();
+try {
+  const page = await app.newPage();
+  await page.route("**/englishtopwo.json", (route) =>
+    route.fulfill({ status: 200, contentType: "application/json", body: serialiseDictionary(entries) }),
+  );
+  await page.goto("/learn/");
+  await page.waitForFunction((count) => document.querySelectorAll("#learn-exercise-select option").length === count, 4);
+  await page.selectOption("#learn-level-select", "intermediate");
+  await page.waitForFunction(
+    (count) => document.querySelectorAll("#learn-exercise-select option").length === count,
+    exercises.length,
+  );
+  await page.selectOption("#learn-exercise-select", String(longest));
+  await page.evaluate(() => {
+    const samples: number[] = [];
+    let pressedAt = 0;
+    window.addEventListener("keydown", () => (pressedAt = performance.now()), { capture: true });
+    new MutationObserver(() => {
+      if (pressedAt === 0) return;
+      samples.push(performance.now() - pressedAt);
+      pressedAt = 0;
+    }).observe(document.querySelector('[data-testid="exercise-text"]')!, {
+      subtree: true,
+      attributes: true,
+      childList: true,
+      characterData: true,
+    });
+    Object.assign(window, { keyToDomSamples: samples });
+  });
+
+  for (let press = 0; press < pressCount; press += 2) {
+    await page.keyboard.press(firstKey);
+    await page.keyboard.press("Backspace");
+  }
+  const samples = await page.evaluate(() => (window as unknown as { keyToDomSamples: number[] }).keyToDomSamples);
+  const sorted = [...samples].sort((a, b) => a - b);
+  console.log(
+    `lesson key press to committed DOM: ${samples.length} presses, exercise list of ${exercises.length} options, ` +
+      `exercise of ${exercises[longest]!.length} code units: median ${percentile(sorted, 50).toFixed(3)} ms, ` +
+      `95th percentile ${percentile(sorted, 95).toFixed(3)} ms`,
+  );
+} finally {
+  await app.close();
+}

@@ -1,0 +1,6 @@
+/** The p-th percentile (nearest rank) of ascending samples. */
+export function percentile(sortedSamples: readonly number[], p: number): number {
+  if (sortedSamples.length === 0) throw new Error("no samples");
+  const rank = Math.ceil((p / 100) * sortedSamples.length);
+  return sortedSamples[Math.min(sortedSamples.length, Math.max(1, rank)) - 1]!;
+}
