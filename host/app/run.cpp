@@ -21,10 +21,10 @@ ApplicationContext createContextOnItsThread() {
   } catch (const ContextThreadStartError& error) {
     fatalStop("unable to create thread with 8MiB stack: " + error.code().message() + " (os error " +
               std::to_string(error.code().value()) + ")");
-  } catch (const std::exception& error) {
-    fatalStop(std::string("the generated application context failed during creation: ") + error.what());
+  } catch (...) {
+    fatalStop("the generated application context failed during creation");
   }
-  return std::move(*context);
+  return *context;
 }
 
 bool automationRequested(std::span<char* const> arguments) {
