@@ -1,6 +1,8 @@
-// Dictionary loading on the lesson screen with a full-size dictionary, in Chromium: from the start of the
-// dictionary request to the derived catalogue in the exercise list (fetch, parse, derivation and the
-// redraw of the list), beside JSON.parse alone on the same bytes in the same page. Medians of 5 visits.
+// Dictionary loading on the lesson screen with a full-size dictionary, in Chromium: from the end of the
+// dictionary response to the derived catalogue in the exercise list (reading the body, parse, derivation
+// and the redraw of the list), beside JSON.parse alone on the same bytes in the same page. Medians of 5
+// visits. The body is answered by the test browser's request interception, whose own transfer time is
+// printed apart: it is the harness's cost, not the tutor's.
 import { makeDictionaryFixture } from "../scripts/make-dictionary-fixture.ts";
 import { serialiseDictionary } from "../ui/dictionary/dictionaryFileFormat.ts";
 import { deriveLessonSet } from "../ui/lessons/lessonCatalogue.ts";
@@ -14,6 +16,7 @@ const beginnerCount = deriveLessonSet(entries).beginner.length;
 
 const app = await startApp();
 try {
+  const transferTimes: number[] = [];
   const loadTimes: number[] = [];
   const parseTimes: number[] = [];
   for (let visit = 0; visit < visits; visit++) {
@@ -31,12 +34,15 @@ try {
     }, beginnerCount);
     await page.goto("/learn/");
     await page.waitForFunction(() => "catalogueShownAt" in window);
-    loadTimes.push(
-      await page.evaluate(() => {
-        const [request] = performance.getEntriesByType("resource").filter((entry) => entry.name.endsWith("/englishtopwo.json"));
-        return (window as unknown as { catalogueShownAt: number }).catalogueShownAt - request!.startTime;
-      }),
-    );
+    const { transfer, load } = await page.evaluate(() => {
+      const [request] = performance
+        .getEntriesByType("resource")
+        .filter((entry): entry is PerformanceResourceTiming => entry.name.endsWith("/englishtopwo.json"));
+      const shownAt = (window as unknown as { catalogueShownAt: number }).catalogueShownAt;
+      return { transfer: request!.responseEnd - request!.startTime, load: shownAt - request!.responseEnd };
+    });
+    transferTimes.push(transfer);
+    loadTimes.push(load);
     parseTimes.push(
       await page.evaluate(async () => {
         const text = await (await fetch("/englishtopwo.json")).text();
@@ -46,11 +52,13 @@ try {
       }),
     );
   }
-  const load = percentile([...loadTimes].sort((a, b) => a - b), 50);
-  const parse = percentile([...parseTimes].sort((a, b) => a - b), 50);
+  const median = (samples: number[]) => percentile([...samples].sort((a, b) => a - b), 50);
+  const load = median(loadTimes);
+  const parse = median(parseTimes);
   console.log(
-    `dictionary of ${entries.length} records (${body.length} characters): request to derived catalogue shown ` +
-      `${load.toFixed(1)} ms, JSON.parse alone ${parse.toFixed(1)} ms, ratio ${(load / parse).toFixed(1)}`,
+    `dictionary of ${entries.length} records (${body.length} characters): response to derived catalogue shown ` +
+      `${load.toFixed(1)} ms, JSON.parse alone ${parse.toFixed(1)} ms, ratio ${(load / parse).toFixed(1)} ` +
+      `(request interception transfer ${median(transferTimes).toFixed(1)} ms)`,
   );
 } finally {
   await app.close();
