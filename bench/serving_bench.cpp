@@ -1,5 +1,6 @@
 // Serving cost of three responses of the real store, each measured beside a plain Brotli decode of
-// the same stream; prints the ratio serve/decode per response after the usual table.
+// the same stream; prints the ratio serve/decode of CPU time per response after the usual table
+// (CPU time, since other builds may share the cores).
 #include <benchmark/benchmark.h>
 #include <brotli/decode.h>
 
@@ -60,7 +61,7 @@ void decode(benchmark::State& state, std::span<const std::uint8_t> stream, std::
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * decodedSize));
 }
 
-// Keeps the console table and remembers each benchmark's time per iteration.
+// Keeps the console table and remembers each benchmark's CPU time per iteration.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -68,7 +69,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
         nanoseconds_[run.run_name.function_name] =
-            run.GetAdjustedRealTime() * unitInNanoseconds(run.time_unit);
+            run.GetAdjustedCPUTime() * unitInNanoseconds(run.time_unit);
       }
     }
   }
@@ -77,7 +78,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const auto served = nanoseconds_.find("serve/" + label);
     const auto decoded = nanoseconds_.find("decode/" + label);
     if (served == nanoseconds_.end() || decoded == nanoseconds_.end()) return;
-    std::printf("serve/decode %-10s %6.2f  (serve %.1f us, decode %.1f us)\n", label.c_str(),
+    std::printf("serve/decode %-10s %6.2f  (CPU serve %.1f us, decode %.1f us)\n", label.c_str(),
                 served->second / decoded->second, served->second / 1000, decoded->second / 1000);
   }
 
