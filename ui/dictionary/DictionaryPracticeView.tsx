@@ -42,9 +42,9 @@ export function DictionaryPracticeView({ onTopBarControlsChange, random = Math.r
   const [completions, setCompletions] = useState(0);
   const [shiftHeld, setShiftHeld] = useState(false);
   const composing = useRef(false);
-  const keyboardRow = useRef<HTMLDivElement>(null);
+  const [keyboardRow, keyboardRowSize] = useElementSize<HTMLDivElement>();
   const windowInnerHeight = useWindowDimension("innerHeight");
-  const scale = usePracticeKeyboardScale(useElementSize(keyboardRow), windowInnerHeight);
+  const scale = usePracticeKeyboardScale(keyboardRowSize, windowInnerHeight);
 
   const { index, typing } = position;
   const entry = entries[index];

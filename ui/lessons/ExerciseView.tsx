@@ -31,8 +31,8 @@ export function ExerciseView({ text, onProgress, onNext }: ExerciseViewProps) {
   const [state, setState] = useState(freshTypingState);
   const [shiftHeld, setShiftHeld] = useState(false);
   const composing = useRef(false);
-  const keyboardArea = useRef<HTMLDivElement>(null);
-  const scale = useLessonKeyboardScale(useElementSize(keyboardArea).width, text.length);
+  const [keyboardArea, keyboardAreaSize] = useElementSize<HTMLDivElement>();
+  const scale = useLessonKeyboardScale(keyboardAreaSize.width, text.length);
   const listening = text !== "";
 
   const progress = progressPercent(text, state.typed);

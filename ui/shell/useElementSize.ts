@@ -1,4 +1,4 @@
-import { useEffect, useState, type RefObject } from "react";
+import { useEffect, useState } from "react";
 
 export interface ElementSize {
   readonly width: number;
@@ -7,11 +7,14 @@ export interface ElementSize {
 
 const unmeasured: ElementSize = { width: 0, height: 0 };
 
-/** The element's client size in px, kept current through ResizeObserver (window resize where none exists). */
-export function useElementSize(ref: RefObject<HTMLElement | null>): ElementSize {
+/**
+ * The client size in px of the element given to the returned ref callback, kept current through
+ * ResizeObserver (window resize where none exists). A callback ref follows an element that is shown later.
+ */
+export function useElementSize<T extends HTMLElement>(): [(element: T | null) => void, ElementSize] {
+  const [element, setElement] = useState<T | null>(null);
   const [size, setSize] = useState(unmeasured);
   useEffect(() => {
-    const element = ref.current;
     if (!element) return undefined;
     const measure = () =>
       setSize((previous) =>
@@ -27,6 +30,6 @@ export function useElementSize(ref: RefObject<HTMLElement | null>): ElementSize 
     const observer = new ResizeObserver(measure);
     observer.observe(element);
     return () => observer.disconnect();
-  }, [ref]);
-  return size;
+  }, [element]);
+  return [setElement, size];
 }
