@@ -95,3 +95,18 @@ test("a dictionary that cannot be read leaves the empty state", async () => {
   expect(await button(page, "Next").isDisabled()).toBe(true);
   expect(await litKeys(page)).toEqual([]);
 });
+
+test("in a small window the keyboard is scaled down to fit its row", async () => {
+  const page = await app.newPage({ viewport: { width: 800, height: 600 } });
+  await answerDictionary(page, { body: records });
+  await page.goto("/dictionary/learn/");
+  await expect.poll(() => target(page)).toBe(words[0]);
+
+  const fits = () =>
+    page.evaluate(() => {
+      const row = document.querySelector(".dict-keyboard-row")!.getBoundingClientRect();
+      const keyboard = document.querySelector(".osk-keyboard")!.getBoundingClientRect();
+      return keyboard.bottom <= row.bottom && keyboard.width < 688;
+    });
+  await expect.poll(fits).toBe(true);
+});
