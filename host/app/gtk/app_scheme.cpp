@@ -2,6 +2,7 @@
 
 #include <libsoup/soup.h>
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,10 +30,7 @@ GBytesPtr bytesTakingOwnership(std::vector<std::uint8_t> body) {
   return GBytesPtr(g_bytes_new_with_free_func(data, size, freeBody, owned.release()));
 }
 
-void answerAppRequest(WebKitURISchemeRequest* request, gpointer assets) {
-  AssetResponse answer = serveAssetRequest(*static_cast<const AssetStore*>(assets), appOrigin,
-                                           webkit_uri_scheme_request_get_uri(request));
-
+void respond(WebKitURISchemeRequest* request, AssetResponse answer) {
   const auto bodySize = static_cast<gint64>(answer.body.size());
   const GBytesPtr body = bytesTakingOwnership(std::move(answer.body));
   const GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(body.get()));
@@ -51,6 +49,18 @@ void answerAppRequest(WebKitURISchemeRequest* request, gpointer assets) {
   }
   webkit_uri_scheme_response_set_http_headers(response.get(), headers.release());  // takes ownership
   webkit_uri_scheme_request_finish_with_response(request, response.get());
+}
+
+// WebKit calls this from C, so nothing may be thrown out of it.
+void answerAppRequest(WebKitURISchemeRequest* request, gpointer assets) {
+  try {
+    respond(request, serveAssetRequest(*static_cast<const AssetStore*>(assets), appOrigin,
+                                       webkit_uri_scheme_request_get_uri(request)));
+  } catch (const std::exception& error) {
+    GError* failure = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, error.what());
+    webkit_uri_scheme_request_finish_error(request, failure);
+    g_error_free(failure);
+  }
 }
 
 }  // namespace
