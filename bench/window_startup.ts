@@ -6,7 +6,7 @@
 // performance.timeOrigin + startTime, on the same wall clock. The program loads its home page by itself
 // at start, so the driver only reads the figure afterwards. One unmeasured run first creates the profile
 // and warms the disk cache, as for a user who has started the program before.
-import { mkdtempSync } from "node:fs";
+import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { startWebDriver, type Session } from "../e2e-window/webDriver.ts";
@@ -43,8 +43,8 @@ async function startUpMilliseconds(env: NodeJS.ProcessEnv): Promise<number> {
 }
 
 const xServer = await startXvfb();
+const profile = mkdtempSync(join(tmpdir(), "lumbrasa-bench-"));
 try {
-  const profile = mkdtempSync(join(tmpdir(), "lumbrasa-bench-"));
   const env: NodeJS.ProcessEnv = { ...process.env, DISPLAY: xServer.display, XDG_DATA_HOME: profile };
   delete env.WAYLAND_DISPLAY;
   await startUpMilliseconds(env);
@@ -56,4 +56,5 @@ try {
   console.log(`window start-up to first contentful paint, median of ${measuredRuns}: ${median.toFixed(0)} ms`);
 } finally {
   await xServer.stop();
+  rmSync(profile, { recursive: true, force: true });
 }

@@ -2,7 +2,7 @@
 // profile and closing. Program paths come from CTest.
 import { execFile, spawn } from "node:child_process";
 import { once } from "node:events";
-import { mkdirSync, mkdtempSync } from "node:fs";
+import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { promisify } from "node:util";
@@ -16,14 +16,20 @@ const windowProbe = process.env.LUMBRASA_WINDOW_PROBE ?? "build/host/app/lumbras
 const screenshotDir = process.env.LUMBRASA_SCREENSHOT_DIR ?? tmpdir();
 
 let xServer: XServer;
+const profiles: string[] = [];
 beforeAll(async () => {
   xServer = await startXvfb();
 });
-afterAll(() => xServer?.stop());
+afterAll(async () => {
+  await xServer?.stop();
+  for (const profile of profiles) rmSync(profile, { recursive: true, force: true });
+});
 
 /** A fresh profile: the program keeps its web view data under $XDG_DATA_HOME/<identifier>. */
 function newProfile(): string {
-  return mkdtempSync(join(tmpdir(), "lumbrasa-profile-"));
+  const profile = mkdtempSync(join(tmpdir(), "lumbrasa-profile-"));
+  profiles.push(profile);
+  return profile;
 }
 
 function programEnv(profile: string, display: string | null = xServer.display): NodeJS.ProcessEnv {
