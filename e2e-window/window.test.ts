@@ -141,6 +141,29 @@ test("local storage written in one run is read in the next run", async () => {
   expect(kept).toBe("kept");
 });
 
+test("a theme chosen with the toggle is still in effect after the program is started again", async () => {
+  const profile = newProfile();
+  const themeAfterStart = (session: Session) =>
+    eventually(
+      () => session.execute<string | null>("return document.documentElement.getAttribute('data-theme')").then((theme) => theme ?? undefined),
+      "the theme to be applied",
+    );
+  const chosen = await withSession(profile, async (session) => {
+    await loadedPage(session);
+    expect(await themeAfterStart(session)).toBe("light");
+    await session.execute("document.querySelector('.theme-toggle').click()");
+    return themeAfterStart(session);
+  });
+
+  const afterRestart = await withSession(profile, async (session) => {
+    await loadedPage(session);
+    return themeAfterStart(session);
+  });
+
+  expect(chosen).toBe("dark");
+  expect(afterRestart).toBe("dark");
+});
+
 test("closing the window as a window manager does ends the process with status 0", async () => {
   const screenshot = join(screenshotDir, "window-before-close.png");
   mkdirSync(screenshotDir, { recursive: true });
