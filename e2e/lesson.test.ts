@@ -98,6 +98,20 @@ describe("typing an exercise", () => {
   });
 });
 
+describe("layout", () => {
+  test.each([
+    { width: 639, textSize: "18px", progressShown: false },
+    { width: 640, textSize: "21px", progressShown: true },
+  ])("at $width px wide the text is $textSize and the progress panel shown: $progressShown", async ({ width, textSize, progressShown }) => {
+    const page = await app.newPage({ viewport: { width, height: 800 } });
+    await answerDictionary(page, { status: 404, text: "missing" });
+    await page.goto("/learn/");
+
+    expect(await page.getByTestId("exercise-text").evaluate((text) => getComputedStyle(text).fontSize)).toBe(textSize);
+    expect(await page.getByTestId("lesson-progress").isVisible()).toBe(progressShown);
+  });
+});
+
 describe("choosing what to type", () => {
   test("the level selector lists the level's exercises and starts at the first", async () => {
     const page = await openBuiltinLessons();

@@ -102,6 +102,7 @@ test("in a small window the keyboard is scaled down to fit its row", async () =>
   await page.goto("/dictionary/learn/");
   await expect.poll(() => target(page)).toBe(words[0]);
 
+  expect(await page.locator(".page-body").evaluate((body) => getComputedStyle(body).paddingTop)).toBe("8px");
   const fits = () =>
     page.evaluate(() => {
       const row = document.querySelector(".dict-keyboard-row")!.getBoundingClientRect();

@@ -1,10 +1,11 @@
+// The shared style sheet comes first, so that a screen's own rules follow it.
+import "./shell/styles/index.css";
 import { StrictMode } from "react";
 import { createRoot, hydrateRoot } from "react-dom/client";
 import { BrowserRouter } from "react-router";
 import { addressForDocument } from "./shell/documentRoute.ts";
 import { themeStore } from "./shell/themeStore.ts";
 import { TutorApp } from "./shell/TutorApp.tsx";
-import "./shell/styles/index.css";
 
 themeStore.start();
 
