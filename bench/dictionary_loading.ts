@@ -1,48 +1,67 @@
-// Dictionary loading on the lesson screen with a full-size dictionary, in Chromium: from the end of the
-// dictionary response to the derived catalogue in the exercise list (reading the body, parse, derivation
-// and the redraw of the list), beside JSON.parse alone on the same bytes in the same page. Medians of 5
-// visits. The body is answered by the test browser's request interception, whose own transfer time is
-// printed apart: it is the harness's cost, not the tutor's.
+// Dictionary loading on the lesson screen with a full-size dictionary, in Chromium: the time a visit of
+// the screen spends after its response.json() has parsed the body (every record read, the catalogue
+// derived, the exercise list redrawn), beside JSON.parse alone on the same bytes in the same page; the
+// ratio is (JSON.parse + that time) / JSON.parse. The first visit loads the page; the medians are over the
+// visits after it, each reached through the lesson menu as a learner would. The body is answered by the
+// test browser's request interception, whose slow hand-over of the body is the harness's cost, not the
+// tutor's, and is left out.
 import { makeDictionaryFixture } from "../scripts/make-dictionary-fixture.ts";
 import { serialiseDictionary } from "../ui/dictionary/dictionaryFileFormat.ts";
 import { deriveLessonSet } from "../ui/lessons/lessonCatalogue.ts";
 import { startApp } from "../e2e/harness.ts";
 import { percentile } from "./percentile.ts";
 
-const visits = 5;
+const measuredVisits = 7;
 const entries = makeDictionaryFixture();
 const body = serialiseDictionary(entries);
 const beginnerCount = deriveLessonSet(entries).beginner.length;
 
+interface VisitClock {
+  bodyParsedAt: number;
+  catalogueShownAt: number;
+}
+
 const app = await startApp();
 try {
-  const transferTimes: number[] = [];
-  const loadTimes: number[] = [];
-  const parseTimes: number[] = [];
-  for (let visit = 0; visit < visits; visit++) {
-    const page = await app.newPage();
-    await page.route("**/englishtopwo.json", (route) =>
-      route.fulfill({ status: 200, contentType: "application/json", body }),
-    );
-    await page.addInitScript((expectedOptions) => {
-      // Notes when the exercise list first shows the derived beginner level.
-      new MutationObserver((_, observer) => {
-        if (document.querySelectorAll("#learn-exercise-select option").length !== expectedOptions) return;
-        Object.assign(window, { catalogueShownAt: performance.now() });
-        observer.disconnect();
-      }).observe(document, { subtree: true, childList: true });
-    }, beginnerCount);
-    await page.goto("/learn/");
-    await page.waitForFunction(() => "catalogueShownAt" in window);
-    const { transfer, load } = await page.evaluate(() => {
-      const [request] = performance
-        .getEntriesByType("resource")
-        .filter((entry): entry is PerformanceResourceTiming => entry.name.endsWith("/englishtopwo.json"));
-      const shownAt = (window as unknown as { catalogueShownAt: number }).catalogueShownAt;
-      return { transfer: request!.responseEnd - request!.startTime, load: shownAt - request!.responseEnd };
+  const page = await app.newPage();
+  await page.route("**/englishtopwo.json", (route) =>
+    route.fulfill({ status: 200, contentType: "application/json", body }),
+  );
+  await page.addInitScript((expectedOptions) => {
+    const clock: VisitClock = { bodyParsedAt: 0, catalogueShownAt: 0 };
+    Object.assign(window, { visitClock: clock });
+    const json = Response.prototype.json;
+    Response.prototype.json = async function (this: Response) {
+      const parsed: unknown = await json.call(this);
+      clock.bodyParsedAt = performance.now();
+      return parsed;
+    };
+    new MutationObserver(() => {
+      const shown = document.querySelectorAll("#learn-exercise-select option").length === expectedOptions;
+      if (shown && clock.catalogueShownAt === 0) clock.catalogueShownAt = performance.now();
+    }).observe(document, { subtree: true, childList: true });
+  }, beginnerCount);
+
+  const visitTime = async () => {
+    await page.waitForFunction(() => (window as unknown as { visitClock: VisitClock }).visitClock.catalogueShownAt > 0);
+    return page.evaluate(() => {
+      const clock = (window as unknown as { visitClock: VisitClock }).visitClock;
+      const time = clock.catalogueShownAt - clock.bodyParsedAt;
+      clock.catalogueShownAt = 0;
+      return time;
     });
-    transferTimes.push(transfer);
-    loadTimes.push(load);
+  };
+
+  await page.goto("/learn/");
+  await visitTime();
+  const afterParseTimes: number[] = [];
+  for (let visit = 0; visit < measuredVisits; visit++) {
+    await page.click(".back-button");
+    await page.click('a[href="/learn/"]');
+    afterParseTimes.push(await visitTime());
+  }
+  const parseTimes: number[] = [];
+  for (let run = 0; run < measuredVisits; run++) {
     parseTimes.push(
       await page.evaluate(async () => {
         const text = await (await fetch("/englishtopwo.json")).text();
@@ -52,13 +71,14 @@ try {
       }),
     );
   }
+
   const median = (samples: number[]) => percentile([...samples].sort((a, b) => a - b), 50);
-  const load = median(loadTimes);
+  const afterParse = median(afterParseTimes);
   const parse = median(parseTimes);
   console.log(
-    `dictionary of ${entries.length} records (${body.length} characters): response to derived catalogue shown ` +
-      `${load.toFixed(1)} ms, JSON.parse alone ${parse.toFixed(1)} ms, ratio ${(load / parse).toFixed(1)} ` +
-      `(request interception transfer ${median(transferTimes).toFixed(1)} ms)`,
+    `dictionary of ${entries.length} records (${body.length} characters): JSON.parse alone ${parse.toFixed(1)} ms, ` +
+      `reading, derivation and redraw after the parse ${afterParse.toFixed(1)} ms, ratio ` +
+      `${((parse + afterParse) / parse).toFixed(1)}`,
   );
 } finally {
   await app.close();
