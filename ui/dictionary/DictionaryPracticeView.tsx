@@ -1,10 +1,10 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useState } from "react";
 import { nextExpectedUnit } from "../keyboard/composite.ts";
 import { OnScreenKeyboard } from "../keyboard/OnScreenKeyboard.tsx";
-import { freshTypingState, typingStep, type TypingState } from "../keyboard/typingStep.ts";
+import { freshTypingState, type TypingState } from "../keyboard/typingStep.ts";
+import { useTypingKeys } from "../keyboard/useTypingKeys.ts";
 import { useElementSize, type ElementSize } from "../shell/useElementSize.ts";
 import { useWindowDimension } from "../shell/useWindowDimension.ts";
-import { useWindowEvent } from "../shell/useWindowEvent.ts";
 import { pickOtherIndex } from "./pickOtherIndex.ts";
 import type { PracticeControls } from "./practiceControls.ts";
 import type { DictionaryEntry } from "./dictionaryEntry.ts";
@@ -40,8 +40,6 @@ export function DictionaryPracticeView({ onTopBarControlsChange, random = Math.r
   const entries = load.status === "loaded" ? load.pool : noEntries;
   const [position, setPosition] = useState<Position>({ index: 0, typing: freshTypingState });
   const [completions, setCompletions] = useState(0);
-  const [shiftHeld, setShiftHeld] = useState(false);
-  const composing = useRef(false);
   const [keyboardRow, keyboardRowSize] = useElementSize<HTMLDivElement>();
   const windowInnerHeight = useWindowDimension("innerHeight");
   const scale = usePracticeKeyboardScale(keyboardRowSize, windowInnerHeight);
@@ -71,29 +69,11 @@ export function DictionaryPracticeView({ onTopBarControlsChange, random = Math.r
     });
   }, [onTopBarControlsChange, index, total, completions, goPrev, goRandom, handleRestart, goNext]);
 
-  const listening = entry !== undefined;
-  useWindowEvent(
-    "keydown",
-    (event) => {
-      const step = typingStep(target, typing, event.key, composing.current);
-      if (step.kind === "ignore") return;
-      if (step.kind === "shift") {
-        setShiftHeld(true);
-        return;
-      }
-      event.preventDefault();
-      if (step.kind === "next") {
-        goNext();
-        return;
-      }
-      setPosition({ index, typing: step.state });
-      if (step.state.completed) setCompletions((count) => count + 1);
-    },
-    listening,
-  );
-  useWindowEvent("keyup", (event) => event.key === "Shift" && setShiftHeld(false), listening);
-  useWindowEvent("compositionstart", () => (composing.current = true), listening);
-  useWindowEvent("compositionend", () => (composing.current = false), listening);
+  const onType = (next: TypingState) => {
+    setPosition({ index, typing: next });
+    if (next.completed) setCompletions((count) => count + 1);
+  };
+  const shiftHeld = useTypingKeys(target, typing, { onType, onNext: goNext }, entry !== undefined);
 
   if (load.status === "loading") return <div className="dict-loading">Loading dictionary...</div>;
 

@@ -3,6 +3,7 @@ import { memo } from "react";
 import { placedCodePoints } from "../keyboard/codePoints.ts";
 import { progressPercent, type TypingState } from "../keyboard/typingStep.ts";
 import { CompletionMessage } from "../shell/CompletionMessage.tsx";
+import { wordCardClass } from "../shell/wordCardClass.ts";
 
 function boxClass(position: number, typedLength: number): string {
   if (position < typedLength) return "dict-char-box dict-char-box-correct";
@@ -23,9 +24,8 @@ const TargetBoxes = memo(function TargetBoxes({ target, typedLength }: { target:
 
 /** The word to type, what has been typed, and how far along it is. */
 export function PracticeWordCard({ target, typing }: { target: string; typing: TypingState }) {
-  const stateClass = typing.completed ? " dict-word-card-done" : typing.lastKeyCorrect ? "" : " dict-word-card-error";
   return (
-    <div className={`dict-word-card dict-practice-card${stateClass}`} data-testid="practice-card">
+    <div className={`${wordCardClass(typing)} dict-practice-card`} data-testid="practice-card">
       <div className="dict-practice-card-head">
         <span className="dict-practice-card-title">
           <span className="dict-practice-dot animate-pulse-soft" aria-hidden="true" />

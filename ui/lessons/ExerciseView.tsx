@@ -1,22 +1,20 @@
-import { useEffect, useRef, useState } from "react";
+import { useEffect, useState } from "react";
 import { nextExpectedUnit } from "../keyboard/composite.ts";
 import { OnScreenKeyboard } from "../keyboard/OnScreenKeyboard.tsx";
-import { freshTypingState, progressPercent, typingStep } from "../keyboard/typingStep.ts";
+import { freshTypingState, progressPercent } from "../keyboard/typingStep.ts";
+import { useTypingKeys } from "../keyboard/useTypingKeys.ts";
 import { CompletionMessage } from "../shell/CompletionMessage.tsx";
 import { useElementSize } from "../shell/useElementSize.ts";
+import { wordCardClass } from "../shell/wordCardClass.ts";
 import { useWindowDimension } from "../shell/useWindowDimension.ts";
-import { useWindowEvent } from "../shell/useWindowEvent.ts";
 import { ExerciseText } from "./ExerciseText.tsx";
-import { lessonKeyboardBox, lessonKeyboardScale } from "./keyboardScale.ts";
+import { lessonKeyboardBox, lessonKeyboardScale, longExerciseLength } from "./keyboardScale.ts";
 
 export interface ExerciseViewProps {
   readonly text: string;
   readonly onProgress: (progress: number, completed: boolean) => void;
   readonly onNext: () => void;
 }
-
-// Texts longer than this leave less room to the text block.
-const longTextLength = 180;
 
 function useLessonKeyboardScale(areaWidth: number, textLength: number): number {
   const windowInnerHeight = useWindowDimension("innerHeight");
@@ -29,39 +27,18 @@ function useLessonKeyboardScale(areaWidth: number, textLength: number): number {
 /** Typing of one exercise: the text card and the on-screen keyboard, driven by window key events. */
 export function ExerciseView({ text, onProgress, onNext }: ExerciseViewProps) {
   const [state, setState] = useState(freshTypingState);
-  const [shiftHeld, setShiftHeld] = useState(false);
-  const composing = useRef(false);
   const [keyboardArea, keyboardAreaSize] = useElementSize<HTMLDivElement>();
   const scale = useLessonKeyboardScale(keyboardAreaSize.width, text.length);
-  const listening = text !== "";
 
   const progress = progressPercent(text, state.typed);
   useEffect(() => onProgress(progress, state.completed), [onProgress, progress, state.completed]);
 
-  useWindowEvent(
-    "keydown",
-    (event) => {
-      const step = typingStep(text, state, event.key, composing.current);
-      if (step.kind === "ignore") return;
-      if (step.kind === "shift") {
-        setShiftHeld(true);
-        return;
-      }
-      event.preventDefault();
-      if (step.kind === "next") onNext();
-      else setState(step.state);
-    },
-    listening,
-  );
-  useWindowEvent("keyup", (event) => event.key === "Shift" && setShiftHeld(false), listening);
-  useWindowEvent("compositionstart", () => (composing.current = true), listening);
-  useWindowEvent("compositionend", () => (composing.current = false), listening);
+  const shiftHeld = useTypingKeys(text, state, { onType: setState, onNext }, text !== "");
 
-  const cardState = state.completed ? " dict-word-card-done" : state.lastKeyCorrect ? "" : " dict-word-card-error";
-  const textClass = text.length > longTextLength ? "lesson-target lesson-target-long" : "lesson-target";
+  const textClass = text.length > longExerciseLength ? "lesson-target lesson-target-long" : "lesson-target";
   return (
     <div className="lesson-exercise">
-      <div className={`dict-word-card${cardState}`} data-testid="exercise-card">
+      <div className={wordCardClass(state)} data-testid="exercise-card">
         <div className={`dict-target ${textClass}`}>
           <span className="dict-target-label lesson-target-label">Type this text</span>
           <ExerciseText text={text} typed={state.typed} />

@@ -1,0 +1,38 @@
+import { useRef, useState } from "react";
+import { useWindowEvent } from "../shell/useWindowEvent.ts";
+import { typingStep, type TypingState } from "./typingStep.ts";
+
+export interface TypingKeyHandlers {
+  /** A typing key changed the state: the text grew, shrank or the key was wrong. */
+  readonly onType: (state: TypingState) => void;
+  /** Enter or Escape on a finished text. */
+  readonly onNext: () => void;
+}
+
+/**
+ * Window key events for typing `target`: key-downs become typing steps, while an input method composes
+ * they are ignored. Returns whether a Shift key is held. Listens only while `active`.
+ */
+export function useTypingKeys(target: string, typing: TypingState, handlers: TypingKeyHandlers, active: boolean): boolean {
+  const [shiftHeld, setShiftHeld] = useState(false);
+  const composing = useRef(false);
+  useWindowEvent(
+    "keydown",
+    (event) => {
+      const step = typingStep(target, typing, event.key, composing.current);
+      if (step.kind === "ignore") return;
+      if (step.kind === "shift") {
+        setShiftHeld(true);
+        return;
+      }
+      event.preventDefault();
+      if (step.kind === "next") handlers.onNext();
+      else handlers.onType(step.state);
+    },
+    active,
+  );
+  useWindowEvent("keyup", (event) => event.key === "Shift" && setShiftHeld(false), active);
+  useWindowEvent("compositionstart", () => (composing.current = true), active);
+  useWindowEvent("compositionend", () => (composing.current = false), active);
+  return shiftHeld;
+}
