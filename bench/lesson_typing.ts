@@ -12,7 +12,8 @@ import { percentile } from "./percentile.ts";
 
 const pressCount = 400;
 const entries = makeDictionaryFixture();
-const exercises = deriveLessonSet(entries).intermediate;
+const lessons = deriveLessonSet(entries);
+const exercises = lessons.intermediate;
 const longest = exercises.reduce((best, text, index) => (text.length > exercises[best]!.length ? index : best), 0);
 const firstCharacter = Array.from(exercises[longest]!)[0]!;
 const position = reverseKeyMap.get(firstCharacter);
@@ -26,12 +27,12 @@ try {
     route.fulfill({ status: 200, contentType: "application/json", body: serialiseDictionary(entries) }),
   );
   await page.goto("/learn/");
-  await page.waitForFunction((count) => document.querySelectorAll("#learn-exercise-select option").length === count, 4);
+  const exerciseListHolds = (count: number) =>
+    page.waitForFunction((options) => document.querySelectorAll("#learn-exercise-select option").length === options, count);
+  // The derived catalogue restarts the level when it arrives, so choose only after it has.
+  await exerciseListHolds(lessons.beginner.length);
   await page.selectOption("#learn-level-select", "intermediate");
-  await page.waitForFunction(
-    (count) => document.querySelectorAll("#learn-exercise-select option").length === count,
-    exercises.length,
-  );
+  await exerciseListHolds(exercises.length);
   await page.selectOption("#learn-exercise-select", String(longest));
   await page.evaluate(() => {
     const samples: number[] = [];
