@@ -9,7 +9,7 @@ import { makeDictionaryFixture } from "../scripts/make-dictionary-fixture.ts";
 import { serialiseDictionary } from "../ui/dictionary/dictionaryFileFormat.ts";
 import { deriveLessonSet } from "../ui/lessons/lessonCatalogue.ts";
 import { startApp } from "../e2e/harness.ts";
-import { percentile } from "./percentile.ts";
+import { median } from "./percentile.ts";
 
 const measuredVisits = 7;
 const entries = makeDictionaryFixture();
@@ -72,7 +72,6 @@ try {
     );
   }
 
-  const median = (samples: number[]) => percentile([...samples].sort((a, b) => a - b), 50);
   const afterParse = median(afterParseTimes);
   const parse = median(parseTimes);
   console.log(

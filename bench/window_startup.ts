@@ -11,6 +11,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { startWebDriver, type Session } from "../e2e-window/webDriver.ts";
 import { startXvfb } from "../e2e-window/xvfb.ts";
+import { median } from "./percentile.ts";
 
 const program = process.env.LUMBRASA_PROGRAM ?? "build/host/app/lumbrasa";
 const measuredRuns = 5;
@@ -50,10 +51,8 @@ try {
   await startUpMilliseconds(env);
   const runs: number[] = [];
   for (let run = 0; run < measuredRuns; run++) runs.push(await startUpMilliseconds(env));
-  const sorted = [...runs].sort((a, b) => a - b);
-  const median = sorted[Math.floor(sorted.length / 2)]!;
   console.log(`window start-up to first contentful paint, runs (ms): ${runs.map((ms) => ms.toFixed(0)).join(", ")}`);
-  console.log(`window start-up to first contentful paint, median of ${measuredRuns}: ${median.toFixed(0)} ms`);
+  console.log(`window start-up to first contentful paint, median of ${measuredRuns}: ${median(runs).toFixed(0)} ms`);
 } finally {
   await xServer.stop();
   rmSync(profile, { recursive: true, force: true });
