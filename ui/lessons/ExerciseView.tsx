@@ -1,4 +1,4 @@
-import { useEffect, useState } from "react";
+import { memo, useEffect, useState } from "react";
 import { nextExpectedUnit } from "../keyboard/composite.ts";
 import { OnScreenKeyboard } from "../keyboard/OnScreenKeyboard.tsx";
 import { freshTypingState, progressPercent } from "../keyboard/typingStep.ts";
@@ -24,8 +24,11 @@ function useLessonKeyboardScale(areaWidth: number, textLength: number): number {
   return next;
 }
 
-/** Typing of one exercise: the text card and the on-screen keyboard, driven by window key events. */
-export function ExerciseView({ text, onProgress, onNext }: ExerciseViewProps) {
+/**
+ * Typing of one exercise: the text card and the on-screen keyboard, driven by window key events. Memoised:
+ * the progress it reports redraws the top bar, and that need not draw the exercise a second time.
+ */
+export const ExerciseView = memo(function ExerciseView({ text, onProgress, onNext }: ExerciseViewProps) {
   const [state, setState] = useState(freshTypingState);
   const [keyboardArea, keyboardAreaSize] = useElementSize<HTMLDivElement>();
   const scale = useLessonKeyboardScale(keyboardAreaSize.width, text.length);
@@ -62,4 +65,4 @@ export function ExerciseView({ text, onProgress, onNext }: ExerciseViewProps) {
       </div>
     </div>
   );
-}
+});

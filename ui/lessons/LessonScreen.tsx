@@ -44,9 +44,9 @@ export function LessonScreen() {
   const exercises = lessons[exercise.level];
   const text = exercises[exercise.index] ?? exercises[0] ?? "";
   const reportProgress = useCallback((percent: number, completed: boolean) => setProgress({ percent, completed }), []);
-  const goToNext = () => {
+  const goToNext = useCallback(() => {
     if (exercise.index < exercises.length - 1) restart(exercise.level, exercise.index + 1);
-  };
+  }, [restart, exercise.level, exercise.index, exercises.length]);
   const chooseLevel = useCallback((level: LessonLevelId) => restart(level, 0), [restart]);
   const chooseExercise = useCallback((index: number) => restart(exercise.level, index), [restart, exercise.level]);
 
