@@ -43,7 +43,7 @@ export function poolsByLength<Level extends string>(
 }
 
 /** A level the dictionary leaves empty keeps its built-in pool, so every level stays playable. */
-export function keepBuiltinWhereEmpty<Level extends string>(
+function keepBuiltinWhereEmpty<Level extends string>(
   derived: Readonly<Record<Level, readonly string[]>>,
   builtin: CharacterPools<Level>,
 ): CharacterPools<Level> {

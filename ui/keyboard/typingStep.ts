@@ -26,7 +26,7 @@ export type TypingStep =
 const ignoredKeys: ReadonlySet<string> = new Set(["Control", "Alt", "Meta", "Tab"]);
 
 /** True when the key's output continues `target` at the end of `typed`, compared in code units. */
-export function continuesTarget(target: string, typed: string, output: string): boolean {
+function continuesTarget(target: string, typed: string, output: string): boolean {
   const position = typed.length;
   if (output.length === 1) return target[position] === output;
   return output.length > 1 && target.startsWith(output, position);
