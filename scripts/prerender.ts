@@ -5,7 +5,7 @@ import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { build } from "vite";
-import type { PrerenderedPage } from "../ui/shell/prerenderPages.ts";
+import type { PrerenderedPage } from "../ui/app/prerenderPages.ts";
 import { fillDocument } from "./prerender-document.ts";
 
 interface PrerenderBundle {
@@ -23,7 +23,7 @@ async function buildRenderer(bundleDir: string): Promise<PrerenderBundle> {
     // Bundle the libraries too: the bundle runs from a temporary folder without node_modules.
     ssr: { noExternal: true },
     build: {
-      ssr: resolve(projectDir, "ui/shell/prerender-entry.tsx"),
+      ssr: resolve(projectDir, "ui/app/prerender-entry.tsx"),
       outDir: bundleDir,
       emptyOutDir: false,
       copyPublicDir: false,

@@ -3,9 +3,9 @@ import "./shell/styles/index.css";
 import { StrictMode } from "react";
 import { createRoot, hydrateRoot } from "react-dom/client";
 import { BrowserRouter } from "react-router";
-import { addressForDocument } from "./shell/documentRoute.ts";
-import { themeStore } from "./shell/themeStore.ts";
-import { TutorApp } from "./shell/TutorApp.tsx";
+import { addressForDocument } from "./app/documentRoute.ts";
+import { themeStore } from "./app/themeStore.ts";
+import { TutorApp } from "./app/TutorApp.tsx";
 
 themeStore.start();
 

@@ -5,7 +5,7 @@ import { freshTypingState, progressPercent } from "../keyboard/typingStep.ts";
 import { useTypingKeys } from "../keyboard/useTypingKeys.ts";
 import { CompletionMessage } from "../shell/CompletionMessage.tsx";
 import { useElementSize } from "../shell/useElementSize.ts";
-import { wordCardClass } from "../shell/wordCardClass.ts";
+import { wordCardClass } from "../keyboard/wordCardClass.ts";
 import { useWindowDimension } from "../shell/useWindowDimension.ts";
 import { ExerciseText } from "./ExerciseText.tsx";
 import { lessonKeyboardBox, lessonKeyboardScale, longExerciseLength } from "./keyboardScale.ts";

@@ -1,4 +1,7 @@
 import { useCallback, useEffect, useState } from "react";
+import type { DictionaryEntry } from "../dictionary/dictionaryEntry.ts";
+import { practiceSelection } from "../dictionary/screenSelections.ts";
+import { useDictionary } from "../dictionary/useDictionary.ts";
 import { nextExpectedUnit } from "../keyboard/composite.ts";
 import { OnScreenKeyboard } from "../keyboard/OnScreenKeyboard.tsx";
 import { freshTypingState, type TypingState } from "../keyboard/typingStep.ts";
@@ -7,11 +10,8 @@ import { useElementSize, type ElementSize } from "../shell/useElementSize.ts";
 import { useWindowDimension } from "../shell/useWindowDimension.ts";
 import { pickOtherIndex } from "./pickOtherIndex.ts";
 import type { PracticeControls } from "./practiceControls.ts";
-import type { DictionaryEntry } from "./dictionaryEntry.ts";
 import { practiceKeyboardBox, practiceKeyboardScale } from "./practiceKeyboardScale.ts";
 import { PracticeWordCard } from "./PracticeWordCard.tsx";
-import { practiceSelection } from "./screenSelections.ts";
-import { useDictionary } from "./useDictionary.ts";
 
 const compactWindowHeight = 1080;
 const noEntries: readonly DictionaryEntry[] = [];

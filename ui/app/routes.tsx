@@ -1,7 +1,7 @@
 import type { RouteObject } from "react-router";
-import { DictionaryPracticeScreen } from "../dictionary/DictionaryPracticeScreen.tsx";
+import { DictionaryPracticeScreen } from "../practice/DictionaryPracticeScreen.tsx";
 import { LessonScreen } from "../lessons/LessonScreen.tsx";
-import { gamesBackLink } from "./backLinks.ts";
+import { gamesBackLink } from "../shell/backLinks.ts";
 import { EmptyScreen } from "./EmptyScreen.tsx";
 import { GamesMenu } from "./GamesMenu.tsx";
 import { HomeMenu } from "./HomeMenu.tsx";

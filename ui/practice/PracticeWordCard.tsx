@@ -3,7 +3,7 @@ import { memo } from "react";
 import { placedCodePoints } from "../keyboard/codePoints.ts";
 import { progressPercent, type TypingState } from "../keyboard/typingStep.ts";
 import { CompletionMessage } from "../shell/CompletionMessage.tsx";
-import { wordCardClass } from "../shell/wordCardClass.ts";
+import { wordCardClass } from "../keyboard/wordCardClass.ts";
 
 function boxClass(position: number, typedLength: number): string {
   if (position < typedLength) return "dict-char-box dict-char-box-correct";

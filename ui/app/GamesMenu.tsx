@@ -1,8 +1,8 @@
 import { Car, Clock } from "lucide-react";
-import { homeBackLink } from "./backLinks.ts";
+import { homeBackLink } from "../shell/backLinks.ts";
 import { MenuCards, type MenuCardEntry } from "./MenuCard.tsx";
 import { BalloonBirdIcon, BookStarIcon, FishBubblesIcon, FruitBladeIcon } from "./menuIcons.tsx";
-import { ScreenFrame } from "./ScreenFrame.tsx";
+import { ScreenFrame } from "../shell/ScreenFrame.tsx";
 
 const gameCards: readonly MenuCardEntry[] = [
   {

@@ -1,7 +1,7 @@
 import { BookOpen, FileText } from "lucide-react";
-import { homeBackLink } from "./backLinks.ts";
+import { homeBackLink } from "../shell/backLinks.ts";
 import { MenuCards, type MenuCardEntry } from "./MenuCard.tsx";
-import { ScreenFrame } from "./ScreenFrame.tsx";
+import { ScreenFrame } from "../shell/ScreenFrame.tsx";
 
 const learnCards: readonly MenuCardEntry[] = [
   {

@@ -1,5 +1,5 @@
-import type { BackLink } from "./backLinks.ts";
-import { ScreenFrame } from "./ScreenFrame.tsx";
+import type { BackLink } from "../shell/backLinks.ts";
+import { ScreenFrame } from "../shell/ScreenFrame.tsx";
 
 /** The frame of a typing screen whose body has not been built yet. */
 export function EmptyScreen({ heading, back }: { heading: string; back: BackLink }) {

@@ -1,4 +1,4 @@
-import type { TypingState } from "../keyboard/typingStep.ts";
+import type { TypingState } from "./typingStep.ts";
 
 /** The shared word card's classes for a typing state: done once finished, else error after a wrong key. */
 export function wordCardClass(state: TypingState): string {
