@@ -1,0 +1,26 @@
+import { describe, expect, it } from "vitest";
+import { pickDifferent, type Random } from "./random.ts";
+
+/** A random source that returns the given numbers in turn. */
+function sequence(...numbers: number[]): Random {
+  let next = 0;
+  return () => {
+    const number = numbers[next++];
+    if (number === undefined) throw new Error("the fake random source ran out");
+    return number;
+  };
+}
+
+describe("pickDifferent", () => {
+  it.each([
+    { list: [], previous: "a", draws: [], pick: "" },
+    { list: ["a"], previous: "a", draws: [], pick: "a" },
+    { list: ["a", "b", "c"], previous: undefined, draws: [0.1], pick: "a" },
+    { list: ["a", "b", "c"], previous: "a", draws: [0.2, 0.0, 0.99], pick: "c" },
+    { list: ["a", "a", "b"], previous: "a", draws: [0.5, 0.7], pick: "b" },
+    // Nothing else to draw: the loop would never end.
+    { list: ["a", "a"], previous: "a", draws: [], pick: "a" },
+  ])("picks $pick from $list after $previous", ({ list, previous, draws, pick }) => {
+    expect(pickDifferent(list, previous, sequence(...draws))).toBe(pick);
+  });
+});

@@ -1,0 +1,28 @@
+/** The games' round length, and the length of every round that has no table of its own. */
+export const roundSeconds = 60;
+
+/**
+ * One tick of a round's one-second clock: the time left after it. A round whose clock reads 1 or less
+ * ends at 0 on this tick.
+ */
+export function tickRoundClock(timeLeft: number): number {
+  return timeLeft <= 1 ? 0 : timeLeft - 1;
+}
+
+/** The time bar's width in whole percent of the round. */
+export function timeBarPercent(timeLeft: number, totalSeconds: number): number {
+  return Math.round((timeLeft / totalSeconds) * 100);
+}
+
+/** The time bar's colour: the game's own above 30 %, amber above 10 %, red below. */
+export type TimeBarLevel = "plenty" | "low" | "critical";
+
+export function timeBarLevel(percent: number): TimeBarLevel {
+  if (percent > 30) return "plenty";
+  return percent > 10 ? "low" : "critical";
+}
+
+/** The time figure turns red in the last ten seconds. */
+export function isTimeRunningOut(timeLeft: number): boolean {
+  return timeLeft <= 10;
+}
