@@ -2,7 +2,8 @@
 // with "--automation" and hands the session the program's own main web view.
 import { spawn, type ChildProcess } from "node:child_process";
 import { once } from "node:events";
-import { createServer } from "node:net";
+import { readdir, readFile, readlink } from "node:fs/promises";
+import { eventually } from "./eventually.ts";
 
 export interface Session {
   execute<T>(script: string, ...args: unknown[]): Promise<T>;
@@ -16,14 +17,20 @@ export interface WebDriver {
   stop(): Promise<void>;
 }
 
-async function freePort(): Promise<number> {
-  const server = createServer();
-  server.listen(0, "127.0.0.1");
-  await once(server, "listening");
-  const address = server.address();
-  server.close();
-  if (address === null || typeof address === "string") throw new Error("no free port");
-  return address.port;
+/** The IPv4 port the process listens on, or undefined while it listens on none. */
+async function listeningPort(pid: number): Promise<number | undefined> {
+  const sockets = new Set<string>();
+  for (const descriptor of await readdir(`/proc/${pid}/fd`)) {
+    const target = await readlink(`/proc/${pid}/fd/${descriptor}`).catch(() => "");
+    const inode = /^socket:\[(\d+)\]$/.exec(target)?.[1];
+    if (inode) sockets.add(inode);
+  }
+  // Columns: sl, local address "hex-ip:hex-port", remote address, state (0A = listening), ..., inode.
+  for (const line of (await readFile(`/proc/${pid}/net/tcp`, "utf8")).split("\n").slice(1)) {
+    const columns = line.trim().split(/\s+/);
+    if (columns[3] === "0A" && sockets.has(columns[9]!)) return Number.parseInt(columns[1]!.split(":")[1]!, 16);
+  }
+  return undefined;
 }
 
 async function call<T>(url: string, method: string, body?: unknown): Promise<T> {
@@ -37,28 +44,35 @@ async function call<T>(url: string, method: string, body?: unknown): Promise<T> 
   return reply.value;
 }
 
-async function waitUntilListening(base: string, driver: ChildProcess): Promise<void> {
-  for (let attempt = 0; attempt < 100; attempt++) {
-    if (driver.exitCode !== null) throw new Error("WebKitWebDriver stopped");
-    try {
-      await fetch(`${base}/status`);
-      return;
-    } catch {
-      await new Promise((resolve) => setTimeout(resolve, 100));
-    }
+// The driver binds a port of its own choosing (port 0), so no other process can take it between a
+// choice made here and the driver's bind; the port is read back from the driver's sockets.
+async function driverPort(driver: ChildProcess): Promise<number> {
+  const exited = once(driver, "exit").then(() => {
+    throw new Error("WebKitWebDriver stopped before it listened");
+  });
+  try {
+    return await Promise.race([
+      exited,
+      eventually(async () => (driver.exitCode === null ? listeningPort(driver.pid!) : undefined), "WebKitWebDriver to listen"),
+    ]);
+  } finally {
+    exited.catch(() => undefined);
   }
-  throw new Error("WebKitWebDriver did not start listening");
 }
 
 /** `env` is the whole environment of the driver and so of the program it starts. */
 export async function startWebDriver(program: string, env: NodeJS.ProcessEnv): Promise<WebDriver> {
-  const port = await freePort();
-  const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
+  const driver = spawn("WebKitWebDriver", ["--port=0"], {
     env,
     stdio: ["ignore", "ignore", "inherit"],
   });
-  const base = `http://127.0.0.1:${port}`;
-  await waitUntilListening(base, driver);
+  let base: string;
+  try {
+    base = `http://127.0.0.1:${await driverPort(driver)}`;
+  } catch (error) {
+    driver.kill();
+    throw error;
+  }
   const capabilities = { "webkitgtk:browserOptions": { binary: program, args: ["--automation"] } };
   return {
     async newSession() {

@@ -7,6 +7,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { promisify } from "node:util";
 import { afterAll, beforeAll, expect, test } from "vitest";
+import { eventually } from "./eventually.ts";
 import { startWebDriver, type Session } from "./webDriver.ts";
 import { startXvfb, type XServer } from "./xvfb.ts";
 
@@ -56,15 +57,6 @@ async function withSession<T>(profile: string, body: (session: Session) => Promi
   } finally {
     await driver.stop();
   }
-}
-
-async function eventually<T>(attempt: () => Promise<T | undefined>, what: string): Promise<T> {
-  for (let round = 0; round < 100; round++) {
-    const result = await attempt().catch(() => undefined);
-    if (result !== undefined) return result;
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-  throw new Error(`gave up waiting for ${what}`);
 }
 
 /** Waits for the page the program opened by itself, without navigating. */
@@ -143,16 +135,16 @@ test("local storage written in one run is read in the next run", async () => {
 
 test("a theme chosen with the toggle is still in effect after the program is started again", async () => {
   const profile = newProfile();
+  const readTheme = (session: Session) =>
+    session.execute<string | null>("return document.documentElement.getAttribute('data-theme')");
+  // The first theme the page applies is the one it decided on at start.
   const themeAfterStart = (session: Session) =>
-    eventually(
-      () => session.execute<string | null>("return document.documentElement.getAttribute('data-theme')").then((theme) => theme ?? undefined),
-      "the theme to be applied",
-    );
+    eventually(() => readTheme(session).then((theme) => theme ?? undefined), "the theme to be applied");
   const chosen = await withSession(profile, async (session) => {
     await loadedPage(session);
     expect(await themeAfterStart(session)).toBe("light");
     await session.execute("document.querySelector('.theme-toggle').click()");
-    return themeAfterStart(session);
+    return eventually(async () => ((await readTheme(session)) === "light" ? undefined : readTheme(session)), "the toggle to act");
   });
 
   const afterRestart = await withSession(profile, async (session) => {
@@ -173,7 +165,7 @@ test("closing the window as a window manager does ends the process with status 0
   const probe = (command: string) =>
     run(windowProbe, [command, String(child.pid)], { env: { ...process.env, DISPLAY: xServer.display } });
 
-  const description = await eventually(async () => (await probe("describe")).stdout.trim(), "the window");
+  await eventually(async () => (await probe("describe")).stdout.trim(), "the window");
   // An empty window has one or two colours, a painted page thousands; wait until the count settles,
   // so the pictures are in as well.
   let colours = 0;
@@ -183,6 +175,7 @@ test("closing the window as a window manager does ends the process with status 0
     colours = Number((await run("identify", ["-format", "%k", screenshot])).stdout);
     return colours > 100 && colours === previous ? true : undefined;
   }, "the page to paint");
+  const description = (await probe("describe")).stdout.trim();
   await probe("close");
   const [code, signal] = await exited;
 

@@ -63,13 +63,12 @@ describe("theme", () => {
     await expect.poll(() => readTheme(page)).toEqual(light);
 
     await page.click(".theme-toggle");
-    const afterToggle = await readTheme(page);
+    await expect.poll(() => readTheme(page)).toEqual(dark);
     await page.reload();
     await expect.poll(() => readTheme(page)).toEqual(dark);
     await page.click(".theme-toggle");
 
-    expect(afterToggle).toEqual(dark);
-    expect(await readTheme(page)).toEqual(light);
+    await expect.poll(() => readTheme(page)).toEqual(light);
     expect(errors).toEqual([]);
   });
 

@@ -2,7 +2,7 @@ import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { builtinLessons } from "../ui/lessons/builtinLessons.ts";
 import { startApp, type App } from "./harness.ts";
-import { answerDictionary, litKeys, pressTextKeys } from "./typing.ts";
+import { answerDictionary, litKeys, pressTextKeys, settled } from "./typing.ts";
 
 let app: App;
 beforeAll(async () => {
@@ -26,6 +26,8 @@ const card = (page: Page) => page.getByTestId("exercise-card");
 const characterClasses = (page: Page) =>
   page.getByTestId("exercise-text").locator("span").evaluateAll((spans) => spans.map((span) => span.className));
 const progressBadge = (page: Page) => page.locator(".lesson-progress-badge").textContent();
+const exerciseText = (page: Page) => page.getByTestId("exercise-text").textContent();
+const errorShown = (page: Page) => page.locator(".dict-error-msg").count();
 
 describe("typing an exercise", () => {
   test("a built-in beginner exercise is typed to completion, then Enter goes to the next one", async () => {
@@ -35,66 +37,66 @@ describe("typing an exercise", () => {
     await pressTextKeys(page, text);
 
     await expect.poll(() => card(page).getAttribute("class")).toContain("dict-word-card-done");
-    expect(await page.locator(".dict-complete-msg").textContent()).toBe("Well done! Press Enter or Esc for next exercise.");
+    await expect.poll(() => page.locator(".dict-complete-msg").textContent()).toBe("Well done! Press Enter or Esc for next exercise.");
     await expect.poll(() => progressBadge(page)).toBe("100%");
-    expect(await litKeys(page)).toEqual([]);
-    expect(await characterClasses(page)).toEqual(Array.from(text, () => "dict-char-correct"));
+    await expect.poll(() => litKeys(page)).toEqual([]);
+    await expect.poll(() => characterClasses(page)).toEqual(Array.from(text, () => "dict-char-correct"));
 
     await page.keyboard.press("a"); // ignored once complete
     await page.keyboard.press("Enter");
 
-    expect(await page.locator("#learn-exercise-select").inputValue()).toBe("1");
+    await expect.poll(() => page.locator("#learn-exercise-select").inputValue()).toBe("1");
     await expect.poll(() => progressBadge(page)).toBe("0%");
-    expect(await page.getByTestId("exercise-text").textContent()).toBe(builtinLessons.beginner[1]);
+    await expect.poll(() => exerciseText(page)).toBe(builtinLessons.beginner[1]);
   });
 
   test("a wrong key shows the error until the next accepted key", async () => {
     const page = await openBuiltinLessons();
 
     await page.keyboard.press("q");
-    expect(await page.locator(".dict-error-msg").textContent()).toBe("Wrong key - try again");
-    expect(await card(page).getAttribute("class")).toContain("dict-word-card-error");
+    await expect.poll(() => page.locator(".dict-error-msg").textContent()).toBe("Wrong key - try again");
+    await expect.poll(() => card(page).getAttribute("class")).toContain("dict-word-card-error");
 
     await page.keyboard.press("u");
-    expect(await page.locator(".dict-error-msg").count()).toBe(0);
-    expect((await characterClasses(page)).slice(0, 2)).toEqual(["dict-char-correct", "dict-char-current"]);
+    await expect.poll(() => errorShown(page)).toBe(0);
+    await expect.poll(async () => (await characterClasses(page)).slice(0, 2)).toEqual(["dict-char-correct", "dict-char-current"]);
     await expect.poll(() => progressBadge(page)).toBe(`${Math.round((1 / builtinLessons.beginner[0]!.length) * 100)}%`);
   });
 
   test("Enter before completion and Caps Lock are wrong keys, Tab and Shift are not judged", async () => {
     const page = await openBuiltinLessons();
-    const errorShown = () => page.locator(".dict-error-msg").count();
 
     await page.keyboard.press("Tab");
     await page.keyboard.press("Shift");
-    expect(await errorShown()).toBe(0);
+    await settled(page);
+    expect(await errorShown(page)).toBe(0);
     await page.keyboard.press("Enter");
-    expect(await errorShown()).toBe(1);
+    await expect.poll(() => errorShown(page)).toBe(1);
     await page.keyboard.press("Backspace");
-    expect(await errorShown()).toBe(0);
+    await expect.poll(() => errorShown(page)).toBe(0);
     await page.keyboard.press("CapsLock");
-    expect(await errorShown()).toBe(1);
+    await expect.poll(() => errorShown(page)).toBe(1);
   });
 
   test("Backspace removes a whole cluster", async () => {
     const page = await openBuiltinLessons();
     await page.selectOption("#learn-exercise-select", "3");
-    expect((await page.getByTestId("exercise-text").textContent())!.startsWith(khaWithAnusvara)).toBe(true);
+    await expect.poll(() => exerciseText(page)).toMatch(new RegExp(`^${khaWithAnusvara}`));
 
     await pressTextKeys(page, khaWithAnusvara);
-    expect((await characterClasses(page))[2]).toBe("dict-char-current");
+    await expect.poll(async () => (await characterClasses(page))[2]).toBe("dict-char-current");
     await page.keyboard.press("Backspace");
 
-    expect((await characterClasses(page))[0]).toBe("dict-char-current");
+    await expect.poll(async () => (await characterClasses(page))[0]).toBe("dict-char-current");
   });
 
   test("the keyboard lights the next key and, for the Shift layer, the Shift of the other hand", async () => {
     const page = await openBuiltinLessons();
     await page.selectOption("#learn-exercise-select", "3");
 
-    expect(await litKeys(page)).toEqual(["c"]);
+    await expect.poll(() => litKeys(page)).toEqual(["c"]);
     await page.keyboard.press("c");
-    expect((await litKeys(page)).sort()).toEqual(["ShiftLeft", "h"]);
+    await expect.poll(async () => (await litKeys(page)).sort()).toEqual(["ShiftLeft", "h"]);
   });
 });
 
@@ -107,8 +109,8 @@ describe("layout", () => {
     await answerDictionary(page, { status: 404, text: "missing" });
     await page.goto("/learn/");
 
-    expect(await page.getByTestId("exercise-text").evaluate((text) => getComputedStyle(text).fontSize)).toBe(textSize);
-    expect(await page.getByTestId("lesson-progress").isVisible()).toBe(progressShown);
+    await expect.poll(() => page.getByTestId("exercise-text").evaluate((text) => getComputedStyle(text).fontSize)).toBe(textSize);
+    await expect.poll(() => page.getByTestId("lesson-progress").isVisible()).toBe(progressShown);
   });
 });
 
@@ -119,23 +121,24 @@ describe("choosing what to type", () => {
 
     await page.selectOption("#learn-level-select", "intermediate");
 
-    expect(await page.locator("#learn-exercise-select option").allTextContents()).toEqual([
+    await expect.poll(() => page.locator("#learn-exercise-select option").allTextContents()).toEqual([
       "Exercise 1",
       "Exercise 2",
       "Exercise 3",
       "Exercise 4",
     ]);
-    expect(await page.getByTestId("exercise-text").textContent()).toBe(builtinLessons.intermediate[0]);
+    await expect.poll(() => exerciseText(page)).toBe(builtinLessons.intermediate[0]);
     await expect.poll(() => progressBadge(page)).toBe("0%");
   });
 
   test("Retry starts the same exercise again from nothing", async () => {
     const page = await openBuiltinLessons();
     await pressTextKeys(page, ka);
+    await expect.poll(async () => (await characterClasses(page))[0]).toBe("dict-char-correct");
 
     await page.getByRole("button", { name: "Retry" }).click();
 
-    expect((await characterClasses(page))[0]).toBe("dict-char-current");
+    await expect.poll(async () => (await characterClasses(page))[0]).toBe("dict-char-current");
     await expect.poll(() => progressBadge(page)).toBe("0%");
   });
 
@@ -146,7 +149,9 @@ describe("choosing what to type", () => {
     await page.keyboard.press("u");
     await page.keyboard.press("Space");
 
-    expect((await characterClasses(page)).slice(0, 3)).toEqual(["dict-char-correct", "dict-char-correct", "dict-char-current"]);
+    await expect
+      .poll(async () => (await characterClasses(page)).slice(0, 3))
+      .toEqual(["dict-char-correct", "dict-char-correct", "dict-char-current"]);
   });
 
   test("a dictionary that arrives replaces the lessons and restarts the level at exercise 1", async () => {
@@ -158,8 +163,8 @@ describe("choosing what to type", () => {
     await page.goto("/learn/");
 
     await expect.poll(() => page.locator("#learn-exercise-select option").count()).toBe(5 + words.length);
-    expect(await page.locator("#learn-exercise-select").inputValue()).toBe("0");
+    await expect.poll(() => page.locator("#learn-exercise-select").inputValue()).toBe("0");
     await page.selectOption("#learn-exercise-select", "5");
-    expect(await page.getByTestId("exercise-text").textContent()).toBe(words[0]);
+    await expect.poll(() => exerciseText(page)).toBe(words[0]);
   });
 });

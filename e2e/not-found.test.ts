@@ -57,7 +57,7 @@ test("an unknown path reached inside the tutor shows the not-found screen and it
   await page.goBack();
   await page.locator(".brand-header").waitFor();
 
-  expect(await page.title()).toBe("Lumbrasa Typing Tutor");
+  await expect.poll(() => page.title()).toBe("Lumbrasa Typing Tutor");
   expect(await windowStillMarked(page)).toBe(true);
   expect(errors).toEqual([]);
 });

@@ -1,7 +1,7 @@
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { startApp, type App } from "./harness.ts";
-import { answerDictionary, litKeys, pressTextKeys } from "./typing.ts";
+import { answerDictionary, litKeys, pressTextKeys, settled } from "./typing.ts";
 
 let app: App;
 beforeAll(async () => {
@@ -28,60 +28,70 @@ async function openPractice(answer: Parameters<typeof answerDictionary>[1] = { b
 
 const counter = (page: Page) => page.getByTestId("practice-counter").textContent();
 const target = (page: Page) => page.getByTestId("practice-target").textContent();
+const typed = (page: Page) => page.getByTestId("practice-input").textContent();
 const button = (page: Page, name: string) => page.getByRole("button", { name, exact: true });
 
 test("a word is typed to completion, counts as done, and Enter moves to the next word", async () => {
   const page = await openPractice();
   await expect.poll(() => counter(page)).toBe("1 / 3|Done: 0");
-  expect(await page.getByTestId("practice-input").textContent()).toBe("Start typing...");
+  await expect.poll(() => typed(page)).toBe("Start typing...");
 
   await page.keyboard.press("q");
-  expect(await page.locator(".dict-error-msg").textContent()).toBe("Wrong key - try again");
+  await expect.poll(() => page.locator(".dict-error-msg").textContent()).toBe("Wrong key - try again");
   await pressTextKeys(page, words[0]!);
 
-  expect(await page.locator(".dict-complete-msg").textContent()).toBe("Well done! Press Enter or Esc for next word.");
-  expect(await page.getByTestId("practice-input").textContent()).toBe(words[0]);
+  await expect.poll(() => page.locator(".dict-complete-msg").textContent()).toBe("Well done! Press Enter or Esc for next word.");
+  await expect.poll(() => typed(page)).toBe(words[0]);
   await expect.poll(() => counter(page)).toBe("1 / 3|Done: 1");
-  expect(await litKeys(page)).toEqual([]);
+  await expect.poll(() => litKeys(page)).toEqual([]);
   await page.keyboard.press("Backspace"); // ignored once complete
-  expect(await page.getByTestId("practice-input").textContent()).toBe(words[0]);
+  await settled(page);
+  expect(await typed(page)).toBe(words[0]);
 
   await page.keyboard.press("Enter");
-  expect(await target(page)).toBe(words[1]);
+  await expect.poll(() => target(page)).toBe(words[1]);
   await expect.poll(() => counter(page)).toBe("2 / 3|Done: 1");
 });
 
 test("Backspace removes a whole cluster and the keyboard lights the next key", async () => {
   const page = await openPractice();
   await expect.poll(() => target(page)).toBe(words[0]);
-  expect(await litKeys(page)).toEqual(["u"]);
+  await expect.poll(() => litKeys(page)).toEqual(["u"]);
 
   await pressTextKeys(page, "\u1000\u102D");
-  expect(await litKeys(page)).toEqual(["Space"]);
+  await expect.poll(() => litKeys(page)).toEqual(["Space"]);
   await page.keyboard.press("Backspace");
 
-  expect(await page.getByTestId("practice-input").textContent()).toBe("Start typing...");
+  await expect.poll(() => typed(page)).toBe("Start typing...");
 });
 
 test("Next, Prev, Random and Retry move between words; a retyped word counts again", async () => {
   const page = await openPractice();
   await expect.poll(() => counter(page)).toBe("1 / 3|Done: 0");
-  expect(await button(page, "Prev").isDisabled()).toBe(true);
+  await expect.poll(() => button(page, "Prev").isDisabled()).toBe(true);
 
   await button(page, "Next").click();
+  await expect.poll(() => counter(page)).toBe("2 / 3|Done: 0");
   await button(page, "Next").click();
   await expect.poll(() => counter(page)).toBe("3 / 3|Done: 0");
-  expect(await button(page, "Next").isDisabled()).toBe(true);
+  await expect.poll(() => button(page, "Next").isDisabled()).toBe(true);
   await button(page, "Prev").click();
-  expect(await target(page)).toBe(words[1]);
+  await expect.poll(() => target(page)).toBe(words[1]);
 
   await button(page, "Random").click();
-  expect(await target(page)).not.toBe(words[1]);
+  await expect.poll(() => target(page)).not.toBe(words[1]);
 
-  while (!(await button(page, "Prev").isDisabled())) await button(page, "Prev").click();
+  // The draw is random: step back from wherever it landed, one word at a time.
+  const drawn = words.indexOf((await target(page))!);
+  expect(drawn).not.toBe(-1);
+  for (let position = drawn; position > 0; position--) {
+    await button(page, "Prev").click();
+    await expect.poll(() => counter(page)).toBe(`${position} / 3|Done: 0`);
+  }
   await pressTextKeys(page, words[0]!);
+  await expect.poll(() => counter(page)).toBe("1 / 3|Done: 1");
   await button(page, "Retry").click();
-  expect(await page.getByTestId("practice-input").textContent()).toBe("Start typing...");
+  await expect.poll(() => typed(page)).toBe("Start typing...");
   await pressTextKeys(page, words[0]!);
   await expect.poll(() => counter(page)).toBe("1 / 3|Done: 2");
 });
@@ -91,9 +101,9 @@ test("a dictionary that cannot be read leaves the empty state", async () => {
 
   await expect.poll(() => page.locator(".dict-empty").textContent()).toBe("No words found. Try a different search.");
   await expect.poll(() => counter(page)).toBe("1 / 0|Done: 0");
-  expect(await button(page, "Prev").isDisabled()).toBe(true);
-  expect(await button(page, "Next").isDisabled()).toBe(true);
-  expect(await litKeys(page)).toEqual([]);
+  await expect.poll(() => button(page, "Prev").isDisabled()).toBe(true);
+  await expect.poll(() => button(page, "Next").isDisabled()).toBe(true);
+  await expect.poll(() => litKeys(page)).toEqual([]);
 });
 
 test("in a small window the keyboard is scaled down to fit its row", async () => {

@@ -29,6 +29,14 @@ async function pressSystemLayoutKey(page: Page, character: string): Promise<void
   await session.detach();
 }
 
+/**
+ * Resolves once the page has drawn a frame after every event sent so far. A check that a key changed
+ * nothing waits for this first, so it sees the page after the key rather than before it.
+ */
+export async function settled(page: Page): Promise<void> {
+  await page.evaluate(() => new Promise<void>((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+}
+
 /** Serves `body` as the dictionary file for this page, or fails the request with `status`. */
 export async function answerDictionary(page: Page, answer: { body: unknown } | { status: number; text: string }): Promise<void> {
   await page.route("**/englishtopwo.json", (route) =>
