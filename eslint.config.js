@@ -3,7 +3,7 @@ import tseslint from "typescript-eslint";
 import reactHooks from "eslint-plugin-react-hooks";
 
 export default tseslint.config(
-  { ignores: ["out/", "out-*/", "build/", "build-*/", "node_modules/"] },
+  { ignores: ["build/", "build-*/", "node_modules/"] },
   js.configs.recommended,
   ...tseslint.configs.recommended,
   {

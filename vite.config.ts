@@ -1,8 +1,8 @@
 import { defineConfig } from "vite";
 import { resolve } from "node:path";
 
-// The CMake build assembles the public files (font, pictures, dictionary) in its
-// binary directory and passes that folder here.
+// The CMake build assembles the public files (font, pictures, dictionary) in its binary directory
+// and passes that folder here, and the output folder inside it; without CMake all three lie in build/.
 const publicDir = process.env.LUMBRASA_PUBLIC_DIR ?? resolve(import.meta.dirname, "build/public");
 // The font the style sheet loads gets a content-hashed name; it comes from the same folder.
 const fontDir = process.env.LUMBRASA_FONT_DIR ?? resolve(import.meta.dirname, "build/font");
@@ -13,7 +13,7 @@ export default defineConfig({
   resolve: { alias: { "@font": fontDir } },
   oxc: { jsx: { runtime: "automatic" } },
   build: {
-    outDir: process.env.LUMBRASA_OUT_DIR ?? resolve(import.meta.dirname, "out"),
+    outDir: process.env.LUMBRASA_OUT_DIR ?? resolve(import.meta.dirname, "build/out"),
     emptyOutDir: true,
     assetsInlineLimit: 0,
     rollupOptions: {

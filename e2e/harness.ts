@@ -13,6 +13,8 @@ export interface PageOptions {
 
 export interface App {
   baseUrl: string;
+  /** The CMake build folder whose program serves the pages. */
+  buildDir: string;
   newPage(options?: PageOptions): Promise<Page>;
   close(): Promise<void>;
 }
@@ -57,6 +59,7 @@ export async function startApp(): Promise<App> {
   const contexts: BrowserContext[] = [];
   return {
     baseUrl,
+    buildDir,
     async newPage(options: PageOptions = {}) {
       const context = await browser.newContext({
         baseURL: baseUrl,

@@ -1,3 +1,5 @@
+import { readFile } from "node:fs/promises";
+import { resolve } from "node:path";
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { startApp, type App } from "./harness.ts";
 
@@ -25,6 +27,17 @@ test("the home page loads with its Karen font answered as a TrueType font", asyn
   expect(fontLoaded).toBe(true);
   expect(fontTypes.length).toBeGreaterThan(0);
   expect(new Set(fontTypes)).toEqual(new Set(["application/font-sfnt"]));
+});
+
+test("the dictionary served is the one this build folder was configured with", async () => {
+  const cache = await readFile(resolve(app.buildDir, "CMakeCache.txt"), "utf8");
+  const dictionary = /^LUMBRASA_DICTIONARY:FILEPATH=(.*)$/m.exec(cache)?.[1];
+  const page = await app.newPage();
+
+  const response = await page.request.get("/englishtopwo.json");
+
+  expect(dictionary).toBeDefined();
+  expect(Buffer.from(await response.body()).equals(await readFile(dictionary!))).toBe(true);
 });
 
 test("a deep route path without a stored file is answered with the home document", async () => {

@@ -1,5 +1,5 @@
 // Writes every page's pre-rendered document into the client build output (LUMBRASA_OUT_DIR, default
-// out/), so the first paint already shows the right screen and the client only hydrates it.
+// build/out/), so the first paint already shows the right screen and the client only hydrates it.
 import { mkdir, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
@@ -14,7 +14,7 @@ interface PrerenderBundle {
 }
 
 const projectDir = resolve(import.meta.dirname, "..");
-const outDir = process.env.LUMBRASA_OUT_DIR ?? resolve(projectDir, "out");
+const outDir = process.env.LUMBRASA_OUT_DIR ?? resolve(projectDir, "build/out");
 
 async function buildRenderer(bundleDir: string): Promise<PrerenderBundle> {
   await build({

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "application_version.h"
+
 namespace lumbrasa {
 
 enum class WindowTheme { light, dark };
@@ -64,7 +66,7 @@ struct ApplicationConfig {
   std::string_view identifier;  // reverse-domain id; also names the web view's profile folder
   std::array<MainWindowConfig, 1> windows;
   std::optional<std::string_view> contentSecurityPolicy;
-  std::string_view frontendDist;                // build time: the folder the asset store is made from
+  std::string_view frontendDist;                // build time: the folder in the build folder the asset store is made from
   std::array<std::string_view, 5> bundleIcons;  // build time
 };
 
@@ -87,7 +89,7 @@ inline constexpr std::string_view appOrigin = "lumbrasa://app";
 
 inline constexpr ApplicationConfig applicationConfig{
     .productName = "Lumbrasa West Pwo Karen Typing Tutor",
-    .version = "1.0.0",
+    .version = applicationVersion,
     .identifier = "org.lumbrasa.typingtutor",
     .windows = {MainWindowConfig{
         .label = "main",
@@ -136,7 +138,7 @@ inline constexpr ApplicationConfig applicationConfig{
         .dataDirectory = std::nullopt,
     }},
     .contentSecurityPolicy = std::nullopt,
-    .frontendDist = "../out",
+    .frontendDist = "out",
     .bundleIcons = {"icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png", "icons/icon.icns",
                     "icons/icon.ico"},
 };

@@ -1,12 +1,11 @@
-# cmake -DWINDRES=<windres> -DRC=<lumbrasa.rc> -DICON_DIR=<folder of icon.ico> -DOUTPUT=<object>
-#       -P check_resources.cmake
+# cmake -DWINDRES=<windres> -DRC=<lumbrasa.rc> -DRESOURCE_DIR=<folder of the manifest>
+#       -DICON_DIR=<folder of icon.ico> -DOUTPUT=<object> -DVERSION=<major.minor.patch> -P check_resources.cmake
 # Compiles the Windows resources as a Windows build would link them, then checks that the version
 # strings made it in.
 cmake_minimum_required(VERSION 3.25)
-get_filename_component(rc_dir "${RC}" DIRECTORY)
 execute_process(
   COMMAND "${WINDRES}" --preprocessor=cpp --preprocessor-arg=-xc --preprocessor-arg=-E
-          --preprocessor-arg=-P --include-dir "${rc_dir}" --include-dir "${ICON_DIR}"
+          --preprocessor-arg=-P --include-dir "${RESOURCE_DIR}" --include-dir "${ICON_DIR}"
           -i "${RC}" -O coff -o "${OUTPUT}"
   RESULT_VARIABLE result
   ERROR_VARIABLE errors)
