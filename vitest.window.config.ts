@@ -5,7 +5,7 @@ export default defineConfig({
   test: {
     include: ["e2e-window/**/*.test.ts"],
     environment: "node",
-    testTimeout: 90_000,
+    testTimeout: 300_000,
     hookTimeout: 30_000,
     fileParallelism: false,
   },

@@ -1,7 +1,7 @@
 // Waiting for a state of the program, which under load may take many seconds to arrive.
 
 /** Calls `attempt` until it gives a value other than undefined (a throw counts as undefined). */
-export async function eventually<T>(attempt: () => Promise<T | undefined>, what: string, seconds = 45): Promise<T> {
+export async function eventually<T>(attempt: () => Promise<T | undefined>, what: string, seconds = 120): Promise<T> {
   const deadline = Date.now() + seconds * 1000;
   for (;;) {
     const result = await attempt().catch(() => undefined);

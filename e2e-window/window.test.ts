@@ -2,7 +2,9 @@
 // profile and closing. Program paths come from CTest.
 import { execFile, spawn } from "node:child_process";
 import { once } from "node:events";
-import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { createServer } from "node:http";
+import type { AddressInfo } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { promisify } from "node:util";
@@ -118,6 +120,33 @@ test("a deep path loads a document whose router can move through history", async
   expect(page).toEqual({ path: "/learn/", title: "Lumbrasa Typing Tutor", pushedPath: "/game/" });
 });
 
+test("a page cannot take the window to another origin", async () => {
+  const requests: string[] = [];
+  const outside = createServer((request, response) => {
+    requests.push(request.url ?? "");
+    response.end("<title>away</title>");
+  });
+  outside.listen(0, "127.0.0.1");
+  await once(outside, "listening");
+  const away = `http://127.0.0.1:${(outside.address() as AddressInfo).port}/away`;
+  try {
+    const shown = await withSession(newProfile(), async (session) => {
+      await loadedPage(session);
+      await session.execute("location.href = arguments[0]", away);
+      // A later navigation on the app origin that completes shows the one before it has been decided.
+      await session.execute("location.href = 'lumbrasa://app/learn/'");
+      return eventually(
+        () => session.execute<string | null>("return document.readyState === 'complete' && location.pathname === '/learn/' ? location.href : null").then((href) => href ?? undefined),
+        "the page on the app origin",
+      );
+    });
+
+    expect({ shown, requests }).toEqual({ shown: "lumbrasa://app/learn/", requests: [] });
+  } finally {
+    outside.close();
+  }
+});
+
 test("local storage written in one run is read in the next run", async () => {
   const profile = newProfile();
   await withSession(profile, async (session) => {
@@ -183,15 +212,39 @@ test("closing the window as a window manager does ends the process with status 0
   expect({ code, signal }).toEqual({ code: 0, signal: null });
 });
 
-test("without a display the program stops with status 101 and says why", async () => {
-  const child = spawn(program, [], {
-    env: programEnv(newProfile(), null),
-    stdio: ["ignore", "ignore", "pipe"],
-  });
+/** Starts the program on its own, collecting what it writes to standard error. */
+function startProgram(env: NodeJS.ProcessEnv) {
+  const child = spawn(program, [], { env, stdio: ["ignore", "ignore", "pipe"] });
   let stderr = "";
   child.stderr!.on("data", (chunk) => (stderr += String(chunk)));
-  const [code] = await once(child, "exit");
+  // "close" comes after the exit and after the last of standard error.
+  const ended = once(child, "close").then(([code]) => ({ code: code as number | null, stderr }));
+  return { child, ended, stderr: () => stderr };
+}
 
-  expect(code).toBe(101);
-  expect(stderr).toMatch(/^error while running the application: .+\n$/);
+test.each([
+  { display: null, reason: "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set" },
+  { display: ":4242", reason: 'cannot open the X display ":4242"' },
+])("with the display $display unavailable the program stops with status 101 and says why", async ({ display, reason }) => {
+  const { ended } = startProgram(programEnv(newProfile(), display));
+
+  expect(await ended).toEqual({ code: 101, stderr: `error while running the application: ${reason}\n` });
+});
+
+test("a profile folder that cannot be used is reported once and the program goes on", async () => {
+  const profile = newProfile();
+  const folder = join(profile, "org.lumbrasa.typingtutor");
+  writeFileSync(folder, "a file where the profile folder belongs");
+  const { child, ended, stderr } = startProgram(programEnv(profile));
+  const probe = (command: string) =>
+    run(windowProbe, [command, String(child.pid)], { env: { ...process.env, DISPLAY: xServer.display } });
+
+  await eventually(async () => (await probe("describe")).stdout.trim(), "the window");
+  await eventually(async () => (stderr().includes("\n") ? true : undefined), "the report");
+  await probe("close");
+
+  expect(await ended).toEqual({
+    code: 0,
+    stderr: `lumbrasa: the profile folder ${folder} cannot be used (Not a directory); the theme will not be kept\n`,
+  });
 });

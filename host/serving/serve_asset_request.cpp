@@ -1,5 +1,8 @@
 #include "serve_asset_request.h"
 
+#include <stdexcept>
+
+#include "app_origin.h"
 #include "mime_type.h"
 #include "resolve_asset.h"
 
@@ -7,9 +10,9 @@ namespace lumbrasa {
 namespace {
 
 std::string_view requestPathOf(std::string_view appOrigin, std::string_view url) {
-  url = url.substr(0, url.find_first_of("?#"));
-  if (url.starts_with(appOrigin)) url.remove_prefix(appOrigin.size());
-  return url;
+  const std::optional<std::string_view> rest = partAfterOrigin(appOrigin, url);
+  if (!rest) throw NotOnAppOrigin(std::string(url) + " is not on the app origin " + std::string(appOrigin));
+  return rest->substr(0, rest->find_first_of("?#"));
 }
 
 AssetResponse respond(int status, std::string_view contentType, std::string_view appOrigin,

@@ -59,6 +59,19 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"lumbrasa://app/LEARN/", "index.html", "text/html"},
         RequestCase{"lumbrasa://app/?a=/learn#/learn", "index.html", "text/html"}));
 
+TEST(ServeAssetRequest, RefusesEveryOtherOriginWithAnErrorNamingIt) {
+  for (const std::string_view url :
+       {"lumbrasa://other/learn/", "lumbrasa://APP/learn/", "lumbrasa://applearn/index.html",
+        "lumbrasa://app.evil/", "lumbrasa://app:8080/", "lumbrasa:/app/", "http://app/", "/learn/", ""}) {
+    try {
+      serveAssetRequest(fixtureSiteStore(), kOrigin, url);
+      ADD_FAILURE() << url << " was answered";
+    } catch (const NotOnAppOrigin& error) {
+      EXPECT_EQ(std::string(error.what()), std::string(url) + " is not on the app origin lumbrasa://app");
+    }
+  }
+}
+
 TEST(ServeAssetRequest, AnswersServerErrorWhenTheHomeDocumentIsMissing) {
   const AlteredStore store(fixtureSiteStore(), {"/index.html"}, {});
 

@@ -1,20 +1,34 @@
 #include "gtk_window_shell.h"
 
+#include <glib/gstdio.h>
 #include <gtk/gtk.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
 #include "app_scheme.h"
 #include "automation.h"
+#include "navigation_guard.h"
 #include "zoom_guard.h"
 
 namespace lumbrasa::gtk {
 namespace {
 
-struct GErrorFree {
-  void operator()(GError* error) const { g_error_free(error); }
-};
+// Names the displays GTK tried to open; either name may be unset.
+std::string displayFailure(const char* wayland, const char* x11) {
+  const auto named = [](const char* name) { return name != nullptr && *name != '\0'; };
+  if (named(wayland) && named(x11)) {
+    return std::string("cannot open the Wayland display \"") + wayland + "\" nor the X display \"" + x11 +
+           "\"";
+  }
+  if (named(wayland)) return std::string("cannot open the Wayland display \"") + wayland + "\"";
+  if (named(x11)) return std::string("cannot open the X display \"") + x11 + "\"";
+  return "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+}
 
 void startToolkit(const ApplicationConfig& config) {
   // The program name must be set before GTK starts: it becomes the windows' WM_CLASS, which desktops
@@ -23,9 +37,22 @@ void startToolkit(const ApplicationConfig& config) {
   g_set_application_name(std::string(config.productName).c_str());
   GError* rawError = nullptr;
   if (!gtk_init_with_args(nullptr, nullptr, nullptr, nullptr, nullptr, &rawError)) {
-    const std::unique_ptr<GError, GErrorFree> error(rawError);
-    throw std::runtime_error(error ? error->message : "GTK could not be initialised");
+    // GTK's own message names only a display given on the command line, which is never the case here.
+    g_clear_error(&rawError);
+    throw std::runtime_error(displayFailure(g_getenv("WAYLAND_DISPLAY"), g_getenv("DISPLAY")));
   }
+}
+
+// Why the profile folder cannot hold the page's local storage, or "" when it can: WebKit itself keeps
+// nothing there without a word.
+std::string profileFolderProblem(const std::string& folder) {
+  if (g_mkdir_with_parents(folder.c_str(), 0700) != 0) return std::strerror(errno);
+  std::string probe = folder + "/.write-test-XXXXXX";
+  const int file = g_mkstemp(probe.data());
+  if (file < 0) return std::strerror(errno);
+  close(file);
+  g_unlink(probe.c_str());
+  return {};
 }
 
 // A persistent profile in $XDG_DATA_HOME/<identifier>, so local storage survives restarts.
@@ -33,11 +60,20 @@ GObjectPtr<WebKitWebContext> makeWebContext(const ApplicationConfig& config, con
   const std::string folder(window.dataDirectory.value_or(config.identifier));
   const GCharPtr dataDirectory(g_build_filename(g_get_user_data_dir(), folder.c_str(), nullptr));
   const GCharPtr cacheDirectory(g_build_filename(g_get_user_cache_dir(), folder.c_str(), nullptr));
+  bool persistent = !window.incognito;
+  if (persistent) {
+    const std::string problem = profileFolderProblem(dataDirectory.get());
+    if (!problem.empty()) {
+      std::fprintf(stderr,
+                   "lumbrasa: the profile folder %s cannot be used (%s); the theme will not be kept\n",
+                   dataDirectory.get(), problem.c_str());
+      persistent = false;
+    }
+  }
   const GObjectPtr<WebKitWebsiteDataManager> dataManager(
-      window.incognito
-          ? webkit_website_data_manager_new_ephemeral()
-          : webkit_website_data_manager_new("base-data-directory", dataDirectory.get(),
-                                            "base-cache-directory", cacheDirectory.get(), nullptr));
+      !persistent ? webkit_website_data_manager_new_ephemeral()
+                  : webkit_website_data_manager_new("base-data-directory", dataDirectory.get(),
+                                                    "base-cache-directory", cacheDirectory.get(), nullptr));
   return GObjectPtr<WebKitWebContext>(webkit_web_context_new_with_website_data_manager(dataManager.get()));
 }
 
@@ -108,6 +144,7 @@ void GtkWindowShell::createWindow(const MainWindowConfig& config, const Applicat
   if (!webContext_) {
     webContext_ = makeWebContext(context.config, config);
     registerAppScheme(webContext_.get(), context.assets);
+    refuseDownloads(webContext_.get());
   }
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_widget_set_name(window, std::string(config.label).c_str());
@@ -116,6 +153,7 @@ void GtkWindowShell::createWindow(const MainWindowConfig& config, const Applicat
   setIcon(GTK_WINDOW(window), context.windowIcon);
 
   GtkWidget* webView = makeWebView(webContext_.get(), config, options_.automation);
+  keepOnAppOrigin(WEBKIT_WEB_VIEW(webView));
   if (!config.zoomHotkeysEnabled) blockZoomShortcuts(webView);
   if (options_.automation) {
     allowAutomation(webContext_.get(), WEBKIT_WEB_VIEW(webView), window, context.packageInfo);

@@ -1,0 +1,96 @@
+#include "navigation_guard.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "app_origin.h"
+#include "application_config.h"
+
+namespace lumbrasa::gtk {
+namespace {
+
+constexpr std::array leavingActions = {
+    WEBKIT_CONTEXT_MENU_ACTION_OPEN_LINK_IN_NEW_WINDOW,  WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_LINK_TO_DISK,
+    WEBKIT_CONTEXT_MENU_ACTION_OPEN_IMAGE_IN_NEW_WINDOW, WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_IMAGE_TO_DISK,
+    WEBKIT_CONTEXT_MENU_ACTION_OPEN_FRAME_IN_NEW_WINDOW, WEBKIT_CONTEXT_MENU_ACTION_OPEN_VIDEO_IN_NEW_WINDOW,
+    WEBKIT_CONTEXT_MENU_ACTION_OPEN_AUDIO_IN_NEW_WINDOW, WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_VIDEO_TO_DISK,
+    WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_AUDIO_TO_DISK,
+};
+
+bool leaves(WebKitContextMenuItem* item) {
+  return std::ranges::find(leavingActions, webkit_context_menu_item_get_stock_action(item)) !=
+         leavingActions.end();
+}
+
+bool navigatesOnAppOrigin(WebKitPolicyDecision* decision) {
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const gchar* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  return uri != nullptr && isOnAppOrigin(appOrigin, uri);
+}
+
+gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                      gpointer) {
+  bool allowed = false;
+  switch (type) {
+    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
+      allowed = navigatesOnAppOrigin(decision);
+      break;
+    case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
+      break;
+    case WEBKIT_POLICY_DECISION_TYPE_RESPONSE:
+      // A response the view cannot show would otherwise become a download.
+      allowed =
+          webkit_response_policy_decision_is_mime_type_supported(WEBKIT_RESPONSE_POLICY_DECISION(decision));
+      break;
+  }
+  if (allowed) {
+    webkit_policy_decision_use(decision);
+  } else {
+    webkit_policy_decision_ignore(decision);
+  }
+  return TRUE;
+}
+
+// A page can still start a download itself (a link with a download attribute).
+void cancelDownload(WebKitWebContext*, WebKitDownload* download, gpointer) {
+  webkit_download_cancel(download);
+}
+
+gboolean trimContextMenu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult*, gpointer) {
+  removeLeavingEntries(menu);
+  return FALSE;  // show what is left, if anything
+}
+
+}  // namespace
+
+void removeLeavingEntries(WebKitContextMenu* menu) {
+  std::vector<WebKitContextMenuItem*> items;
+  for (GList* entry = webkit_context_menu_get_items(menu); entry != nullptr; entry = entry->next) {
+    items.push_back(WEBKIT_CONTEXT_MENU_ITEM(entry->data));
+  }
+  bool lastKeptIsSeparator = true;  // no separator at the top
+  WebKitContextMenuItem* trailingSeparator = nullptr;
+  for (WebKitContextMenuItem* item : items) {
+    const bool separator = webkit_context_menu_item_is_separator(item);
+    if (leaves(item) || (separator && lastKeptIsSeparator)) {
+      webkit_context_menu_remove(menu, item);
+      continue;
+    }
+    lastKeptIsSeparator = separator;
+    trailingSeparator = separator ? item : nullptr;
+  }
+  if (trailingSeparator != nullptr) webkit_context_menu_remove(menu, trailingSeparator);
+}
+
+void keepOnAppOrigin(WebKitWebView* webView) {
+  g_signal_connect(webView, "decide-policy", G_CALLBACK(decidePolicy), nullptr);
+  g_signal_connect(webView, "context-menu", G_CALLBACK(trimContextMenu), nullptr);
+}
+
+void refuseDownloads(WebKitWebContext* webContext) {
+  g_signal_connect(webContext, "download-started", G_CALLBACK(cancelDownload), nullptr);
+}
+
+}  // namespace lumbrasa::gtk
