@@ -1,22 +1,29 @@
-// Real key presses for a Karen text: each code point is typed on the key and layer that produce it;
-// a character no key types is sent as its own key value, as a system Karen layout would report it.
+// Real key presses for a Karen text: each code point is typed on the key and layer that produce it in
+// the written-out layout, not in the code's own tables; a character no key types is sent as its own key
+// value, as a system Karen layout would report it.
 import type { Page } from "playwright-core";
-import { shiftedKeyValues } from "../ui/keyboard/layout.ts";
-import { reverseKeyMap } from "../ui/keyboard/mapping.ts";
+import { layoutRows } from "../ui/keyboard/layoutRows.testdata.ts";
+
+/** Single code points to the key value to press for them, with or without Shift. */
+const keyPresses = new Map<string, { keyValue: string; shift: boolean }>();
+for (const { key, shifted, lower, upper } of layoutRows) {
+  if (Array.from(upper).length === 1) keyPresses.set(upper, { keyValue: shifted, shift: true });
+  if (Array.from(lower).length === 1 && !keyPresses.has(lower)) keyPresses.set(lower, { keyValue: key, shift: false });
+}
 
 export async function pressTextKeys(page: Page, text: string): Promise<void> {
   for (const character of text) {
-    const position = reverseKeyMap.get(character);
+    const press = keyPresses.get(character);
     if (character === " ") {
       await page.keyboard.press("Space");
-    } else if (!position) {
+    } else if (!press) {
       await pressSystemLayoutKey(page, character);
-    } else if (position.shift) {
+    } else if (press.shift) {
       await page.keyboard.down("Shift");
-      await page.keyboard.press(shiftedKeyValues[position.key]);
+      await page.keyboard.press(press.keyValue);
       await page.keyboard.up("Shift");
     } else {
-      await page.keyboard.press(position.key);
+      await page.keyboard.press(press.keyValue);
     }
   }
 }

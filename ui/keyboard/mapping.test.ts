@@ -1,17 +1,24 @@
 import { describe, expect, it } from "vitest";
-import { keyLayout, layoutKeys, shiftedKeyValues } from "./layout.ts";
+import { layoutRows } from "./layoutRows.testdata.ts";
 import { keyMap, mapKey, reverseKeyMap } from "./mapping.ts";
 
 describe("keyMap", () => {
   it("has one entry for each of the 94 key values, none shadowing another", () => {
     expect(keyMap.size).toBe(94);
   });
+});
 
-  it("agrees with keyLayout on both layers of every key", () => {
-    for (const key of layoutKeys) {
-      expect(keyMap.get(key), key).toBe(keyLayout[key].lower);
-      expect(keyMap.get(shiftedKeyValues[key]), shiftedKeyValues[key]).toBe(keyLayout[key].upper);
-    }
+describe("the layout", () => {
+  const codePoints = (text: string | undefined) => Array.from(text ?? "", (character) => character.codePointAt(0));
+
+  it.each(layoutRows)("the $key key types its two outputs and is found again from each", ({ key, shifted, lower, upper }) => {
+    expect(codePoints(mapKey(key))).toEqual(codePoints(lower));
+    expect(codePoints(mapKey(shifted))).toEqual(codePoints(upper));
+    expect(codePoints(keyMap.get(key))).toEqual(codePoints(lower));
+    expect(codePoints(keyMap.get(shifted))).toEqual(codePoints(upper));
+    // A text on both layers of one key is lit on the Shift layer.
+    expect(reverseKeyMap.get(upper)).toEqual({ key, shift: true });
+    expect(reverseKeyMap.get(lower)).toEqual({ key, shift: lower === upper });
   });
 });
 
