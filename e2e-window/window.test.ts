@@ -71,6 +71,16 @@ function loadedPage(session: Session): Promise<string> {
   }, "the first page");
 }
 
+/** Waits until the document at `href` has loaded. */
+function pageAt(session: Session, href: string): Promise<true> {
+  return eventually(
+    async () =>
+      (await session.execute<boolean>("return document.readyState === 'complete' && location.href === arguments[0]", href)) ||
+      undefined,
+    href,
+  );
+}
+
 test("the window opens at the app origin's root and its page loads the Karen font", async () => {
   const page = await withSession(newProfile(), async (session) => ({
     href: await loadedPage(session),
@@ -109,7 +119,10 @@ test("fetch() on the app origin gets the dictionary as JSON with its headers", a
 
 test("a deep path loads a document whose router can move through history", async () => {
   const page = await withSession(newProfile(), async (session) => {
+    // The program's own first load must be over, or it may still replace the page navigated to.
+    await loadedPage(session);
     await session.navigate("lumbrasa://app/learn/");
+    await pageAt(session, "lumbrasa://app/learn/");
     return session.execute(`
       const loaded = { path: location.pathname, title: document.title };
       history.pushState(null, "", "/game/");
@@ -135,10 +148,8 @@ test("a page cannot take the window to another origin", async () => {
       await session.execute("location.href = arguments[0]", away);
       // A later navigation on the app origin that completes shows the one before it has been decided.
       await session.execute("location.href = 'lumbrasa://app/learn/'");
-      return eventually(
-        () => session.execute<string | null>("return document.readyState === 'complete' && location.pathname === '/learn/' ? location.href : null").then((href) => href ?? undefined),
-        "the page on the app origin",
-      );
+      await pageAt(session, "lumbrasa://app/learn/");
+      return session.execute<string>("return location.href");
     });
 
     expect({ shown, requests }).toEqual({ shown: "lumbrasa://app/learn/", requests: [] });
