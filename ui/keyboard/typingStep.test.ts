@@ -67,10 +67,24 @@ describe("progressPercent", () => {
     { text: "abc", typed: "a", percent: 33 },
     { text: "abc", typed: "ab", percent: 67 },
     { text: "abcdefgh", typed: "a", percent: 13 }, // 12.5 rounds up
+    { text: "x".repeat(40), typed: "x".repeat(23), percent: 58 }, // 57.5, which floats put just below the half
+    { text: "x".repeat(200), typed: "x".repeat(29), percent: 15 }, // 14.5, likewise
     { text: "abc", typed: "abc", percent: 100 },
     { text: "abc", typed: "axc", percent: 33 }, // counting stops at the first difference
     { text: "", typed: "", percent: 0 },
   ])("$typed of $text is $percent %", ({ text, typed, percent }) => {
     expect(progressPercent(text, typed)).toBe(percent);
+  });
+
+  test("every share of texts up to 400 long is the nearest whole percent, halves up", () => {
+    for (let length = 1; length <= 400; length += 1) {
+      const text = "x".repeat(length);
+      for (let matched = 0; matched <= length; matched += 1) {
+        const percent = progressPercent(text, text.slice(0, matched));
+        // percent - 1/2 <= 100 matched / length < percent + 1/2, times 2 length: -length < twiceError <= length.
+        const twiceError = 2 * percent * length - 200 * matched;
+        expect(twiceError > -length && twiceError <= length, `${matched} of ${length} gave ${percent}`).toBe(true);
+      }
+    }
   });
 });

@@ -52,5 +52,6 @@ export function progressPercent(target: string, typed: string): number {
   if (target.length === 0) return 0;
   let matched = 0;
   while (matched < typed.length && matched < target.length && typed[matched] === target[matched]) matched += 1;
-  return Math.floor((matched / target.length) * 100 + 0.5);
+  // Integers only: a float quotient such as 23 / 40 * 100 lands just under its half and would round down.
+  return Math.floor((200 * matched + target.length) / (2 * target.length));
 }
