@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { freshTypingState, progressPercent, typingStep, type TypingState } from "./typingStep.ts";
+import { freshTypingState, insertKey, progressPercent, typingStep, untypableNext, type TypingState } from "./typingStep.ts";
 
 const ka = "\u1000";
 const kaWithI = "\u1000\u102D"; // one cluster: consonant and vowel sign
@@ -58,6 +58,43 @@ describe("typingStep", () => {
     expect(typingStep(ka, done, "Escape", false)).toEqual({ kind: "next" });
     expect(typingStep(ka, done, "Backspace", false)).toEqual({ kind: "ignore" });
     expect(typingStep(ka, done, "u", false)).toEqual({ kind: "ignore" });
+  });
+});
+
+describe("characters that no key types", () => {
+  const gha = "\u1003"; // no key of the layout types it
+  const asat = "\u103A";
+  const text = `${ka}${gha}${ka}${asat}[.]`;
+
+  test.each([
+    { typed: "", next: undefined },
+    { typed: ka, next: gha },
+    { typed: `${ka}${gha}`, next: undefined },
+    { typed: `${ka}${gha}${ka}`, next: asat },
+    { typed: `${ka}${gha}${ka}${asat}`, next: "[" },
+    { typed: `${ka}${gha}${ka}${asat}[`, next: undefined }, // the full stop key types "."
+    { typed: text, next: undefined },
+  ])("after $typed.length code units the untypable next character is $next", ({ typed, next }) => {
+    expect(untypableNext(text, typed)).toBe(next);
+  });
+
+  test("a character that only a key's longer output starts is untypable on its own", () => {
+    const ba = "\u1017"; // typed only as the start of Shift+C's "\u1017\u102F"
+    expect(untypableNext(`${ba}\u102D`, "")).toBe(ba);
+    expect(untypableNext(`${ba}\u102F`, "")).toBeUndefined();
+  });
+
+  test("the insert key types each untypable character, a system layout's own key value does too", () => {
+    expect(typeKeys(text, ["u", insertKey, "u", insertKey, insertKey, ".", insertKey])).toEqual({
+      typed: text,
+      lastKeyCorrect: true,
+      completed: true,
+    });
+    expect(typeKeys(text, ["u", gha]).typed).toBe(`${ka}${gha}`);
+  });
+
+  test("the insert key is a wrong key where a key types the next character", () => {
+    expect(typeKeys(text, [insertKey])).toEqual({ typed: "", lastKeyCorrect: false, completed: false });
   });
 });
 

@@ -1,5 +1,5 @@
 import { dropLastGrapheme } from "./graphemes.ts";
-import { mapKey } from "./mapping.ts";
+import { keyMap, mapKey } from "./mapping.ts";
 
 /** Typing progress on one target text; `typed` is always a beginning of the target. */
 export interface TypingState {
@@ -25,11 +25,27 @@ export type TypingStep =
 
 const ignoredKeys: ReadonlySet<string> = new Set(["Control", "Alt", "Meta", "Tab"]);
 
+/** Inserts a character that no key of the layout types, so a learner without a Karen layout can go on. */
+export const insertKey = "ArrowRight";
+
+/** Everything a key types with the tutor's layout: the outputs of the character keys and the space bar. */
+const keyOutputs: readonly string[] = [...new Set([...keyMap.values(), " "])];
+
 /** True when the key's output continues `target` at the end of `typed`, compared in code units. */
 function continuesTarget(target: string, typed: string, output: string): boolean {
   const position = typed.length;
   if (output.length === 1) return target[position] === output;
   return output.length > 1 && target.startsWith(output, position);
+}
+
+/**
+ * The character (one code point) the target continues with after `typed` when no key's output continues it
+ * there; undefined when a key does or the text is finished.
+ */
+export function untypableNext(target: string, typed: string): string | undefined {
+  if (typed.length >= target.length) return undefined;
+  if (keyOutputs.some((output) => continuesTarget(target, typed, output))) return undefined;
+  return String.fromCodePoint(target.codePointAt(typed.length)!);
 }
 
 /** One key-down on a text that only accepts what continues it; composition is the caller's flag. */
@@ -41,7 +57,7 @@ export function typingStep(target: string, state: TypingState, keyValue: string,
   if (keyValue === "Backspace") {
     return { kind: "type", state: { typed: dropLastGrapheme(state.typed), lastKeyCorrect: true, completed: false } };
   }
-  const output = mapKey(keyValue);
+  const output = keyValue === insertKey ? (untypableNext(target, state.typed) ?? keyValue) : mapKey(keyValue);
   if (!continuesTarget(target, state.typed, output)) return { kind: "type", state: { ...state, lastKeyCorrect: false } };
   const typed = state.typed + output;
   return { kind: "type", state: { typed, lastKeyCorrect: true, completed: typed === target } };

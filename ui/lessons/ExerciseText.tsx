@@ -11,7 +11,7 @@ export const ExerciseText = memo(function ExerciseText({ text, typed }: { text: 
   return (
     <div className="dict-target-word lesson-target-word" data-testid="exercise-text">
       {placedCodePoints(text).map(({ character, offset }) => (
-        <span key={offset} className={characterClass(offset, character, typed)}>
+        <span key={offset} className={characterClass(offset, character, typed)} data-space={character === " " || undefined}>
           {character}
         </span>
       ))}

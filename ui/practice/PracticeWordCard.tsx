@@ -2,7 +2,7 @@ import { Check, Clock } from "lucide-react";
 import { memo } from "react";
 import { placedCodePoints } from "../keyboard/codePoints.ts";
 import { progressPercent, type TypingState } from "../keyboard/typingStep.ts";
-import { CompletionMessage } from "../shell/CompletionMessage.tsx";
+import { TypingMessage } from "../keyboard/TypingMessage.tsx";
 import { wordCardClass } from "../keyboard/wordCardClass.ts";
 
 function boxClass(position: number, typedLength: number): string {
@@ -22,8 +22,10 @@ const TargetBoxes = memo(function TargetBoxes({ target, typedLength }: { target:
   );
 });
 
+const lastWordHint = "That was the last word: go on with Prev or Random.";
+
 /** The word to type, what has been typed, and how far along it is. */
-export function PracticeWordCard({ target, typing }: { target: string; typing: TypingState }) {
+export function PracticeWordCard({ target, typing, isLast }: { target: string; typing: TypingState; isLast: boolean }) {
   return (
     <div className={`${wordCardClass(typing)} dict-practice-card`} data-testid="practice-card">
       <div className="dict-practice-card-head">
@@ -31,7 +33,17 @@ export function PracticeWordCard({ target, typing }: { target: string; typing: T
           <span className="dict-practice-dot animate-pulse-soft" aria-hidden="true" />
           Target Word
         </span>
-        <span className="dict-practice-percent">{progressPercent(target, typing.typed)}%</span>
+        <span className="dict-practice-card-figures">
+          <span className="dict-stat-badge dict-stat-badge-primary">
+            <Clock size={14} aria-hidden="true" />
+            {target.length} chars
+          </span>
+          <span className={`dict-stat-badge${typing.completed ? " dict-stat-badge-success" : ""}`}>
+            <Check size={14} aria-hidden="true" />
+            {typing.typed.length} / {target.length}
+          </span>
+          <span className="dict-practice-percent">{progressPercent(target, typing.typed)}%</span>
+        </span>
       </div>
       <div className="dict-target-alt">
         <span className="dict-target-pill">Type this word</span>
@@ -44,18 +56,7 @@ export function PracticeWordCard({ target, typing }: { target: string; typing: T
           <span className="dict-input-text">{typing.typed}</span>
         )}
       </div>
-      <div className="dict-stats-row">
-        <span className="dict-stat-badge dict-stat-badge-primary">
-          <Clock size={14} aria-hidden="true" />
-          {target.length} chars
-        </span>
-        <span className={`dict-stat-badge${typing.completed ? " dict-stat-badge-success" : ""}`}>
-          <Check size={14} aria-hidden="true" />
-          {typing.typed.length} / {target.length}
-        </span>
-      </div>
-      {typing.completed && <CompletionMessage nextItem="word" />}
-      {!typing.lastKeyCorrect && !typing.completed && <p className="dict-error-msg">Wrong key - try again</p>}
+      <TypingMessage target={target} typing={typing} nextItem="word" lastItemHint={isLast ? lastWordHint : undefined} />
     </div>
   );
 }
