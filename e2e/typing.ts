@@ -1,6 +1,7 @@
 // Real key presses for a Karen text: each code point is typed on the key and layer that produce it;
 // a character no key types is sent as its own key value, as a system Karen layout would report it.
 import type { Page } from "playwright-core";
+import { expect } from "vitest";
 import { shiftedKeyValues } from "../ui/keyboard/layout.ts";
 import { reverseKeyMap } from "../ui/keyboard/mapping.ts";
 
@@ -41,4 +42,30 @@ export async function answerDictionary(page: Page, answer: { body: unknown } | {
 /** The keys the on-screen keyboard shows lit, by their data-key names. */
 export function litKeys(page: Page): Promise<string[]> {
   return page.$$eval('[data-lit="true"]', (keys) => keys.map((key) => key.getAttribute("data-key") ?? ""));
+}
+
+/**
+ * Real key presses of the tutor's layout only: at each position the key whose output continues the text,
+ * or the Right Arrow where no key does, once the screen says that it inserts the character.
+ */
+export async function pressLayoutKeys(page: Page, text: string, insertHint: () => Promise<string | null>): Promise<void> {
+  let position = 0;
+  while (position < text.length) {
+    const keyed = [...reverseKeyMap].find(([output]) => text.startsWith(output, position));
+    if (text[position] === " ") {
+      await page.keyboard.press("Space");
+      position += 1;
+    } else if (keyed) {
+      const [output, { key, shift }] = keyed;
+      if (shift) await page.keyboard.down("Shift");
+      await page.keyboard.press(shift ? shiftedKeyValues[key] : key);
+      if (shift) await page.keyboard.up("Shift");
+      position += output.length;
+    } else {
+      const character = String.fromCodePoint(text.codePointAt(position)!);
+      await expect.poll(insertHint).toContain(character);
+      await page.keyboard.press("ArrowRight");
+      position += character.length;
+    }
+  }
 }

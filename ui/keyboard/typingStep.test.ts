@@ -114,14 +114,16 @@ describe("progressPercent", () => {
   });
 
   test("every share of texts up to 400 long is the nearest whole percent, halves up", () => {
+    const wrong: string[] = [];
     for (let length = 1; length <= 400; length += 1) {
       const text = "x".repeat(length);
       for (let matched = 0; matched <= length; matched += 1) {
         const percent = progressPercent(text, text.slice(0, matched));
         // percent - 1/2 <= 100 matched / length < percent + 1/2, times 2 length: -length < twiceError <= length.
         const twiceError = 2 * percent * length - 200 * matched;
-        expect(twiceError > -length && twiceError <= length, `${matched} of ${length} gave ${percent}`).toBe(true);
+        if (twiceError <= -length || twiceError > length) wrong.push(`${matched} of ${length} gave ${percent}`);
       }
     }
+    expect(wrong).toEqual([]);
   });
 });

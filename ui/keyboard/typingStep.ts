@@ -1,5 +1,5 @@
 import { dropLastGrapheme } from "./graphemes.ts";
-import { keyMap, mapKey } from "./mapping.ts";
+import { keyOutputs, mapKey } from "./mapping.ts";
 
 /** Typing progress on one target text; `typed` is always a beginning of the target. */
 export interface TypingState {
@@ -27,9 +27,6 @@ const ignoredKeys: ReadonlySet<string> = new Set(["Control", "Alt", "Meta", "Tab
 
 /** Inserts a character that no key of the layout types, so a learner without a Karen layout can go on. */
 export const insertKey = "ArrowRight";
-
-/** Everything a key types with the tutor's layout: the outputs of the character keys and the space bar. */
-const keyOutputs: readonly string[] = [...new Set([...keyMap.values(), " "])];
 
 /** True when the key's output continues `target` at the end of `typed`, compared in code units. */
 function continuesTarget(target: string, typed: string, output: string): boolean {
