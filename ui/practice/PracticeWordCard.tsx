@@ -1,6 +1,6 @@
 import { Check, Clock } from "lucide-react";
 import { memo } from "react";
-import { placedCodePoints } from "../keyboard/codePoints.ts";
+import { drawnStretch, placedCodePoints } from "../keyboard/codePoints.ts";
 import { progressPercent, type TypingState } from "../keyboard/typingStep.ts";
 import { TypingMessage } from "../keyboard/TypingMessage.tsx";
 import { wordCardClass } from "../keyboard/wordCardClass.ts";
@@ -11,16 +11,26 @@ function boxClass(position: number, typedLength: number): string {
 }
 
 const TargetBoxes = memo(function TargetBoxes({ target, typedLength }: { target: string; typedLength: number }) {
+  const { start, end } = drawnStretch(target.length, typedLength);
   return (
     <div className="dict-target-word-alt" data-testid="practice-target">
-      {placedCodePoints(target).map(({ character, offset }) => (
+      {start > 0 && <span aria-hidden="true">…</span>}
+      {placedCodePoints(target, start, end).map(({ character, offset }) => (
         <span key={offset} className={boxClass(offset, typedLength)}>
           {character}
         </span>
       ))}
+      {end < target.length && <span aria-hidden="true">…</span>}
     </div>
   );
 });
+
+const typedTailLength = 120;
+
+/** The end of what has been typed: a long text shows its last words. */
+function typedTail(typed: string): string {
+  return typed.length <= typedTailLength ? typed : `…${typed.slice(-typedTailLength)}`;
+}
 
 const lastWordHint = "That was the last word: go on with Prev or Random.";
 
@@ -53,7 +63,7 @@ export function PracticeWordCard({ target, typing, isLast }: { target: string; t
         {typing.typed === "" ? (
           <span className="dict-input-placeholder">Start typing...</span>
         ) : (
-          <span className="dict-input-text">{typing.typed}</span>
+          <span className="dict-input-text">{typedTail(typing.typed)}</span>
         )}
       </div>
       <TypingMessage target={target} typing={typing} nextItem="word" lastItemHint={isLast ? lastWordHint : undefined} />
