@@ -49,11 +49,13 @@ test("the home screen shows the brand header, both cards and the footer", async 
       description: "Challenge yourself with timed games and interactive typing fun",
     },
   ]);
+  // The heart is a drawing, as the flower is: a heart character needs a colour-emoji font to show.
   expect(await page.locator(".menu-footer .footer-text").allTextContents()).toEqual([
     "Version 1.0",
-    "Made with ❤️ in Lumbrasa",
+    "Made with  in Lumbrasa",
   ]);
   expect(await page.locator(".menu-footer .footer-version svg.footer-icon").count()).toBe(1);
+  expect(await page.locator(".menu-footer .footer-text svg.footer-heart").count()).toBe(1);
   expect(errors).toEqual([]);
 });
 

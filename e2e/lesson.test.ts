@@ -2,7 +2,7 @@ import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { builtinLessons } from "../ui/lessons/builtinLessons.ts";
 import { startApp, type App } from "./harness.ts";
-import { answerDictionary, litKeys, pressTextKeys, settled } from "./typing.ts";
+import { answerDictionary, litKeys, pressLayoutKeys, pressTextKeys, settled } from "./typing.ts";
 
 let app: App;
 beforeAll(async () => {
@@ -166,5 +166,64 @@ describe("choosing what to type", () => {
     await expect.poll(() => page.locator("#learn-exercise-select").inputValue()).toBe("0");
     await page.selectOption("#learn-exercise-select", "5");
     await expect.poll(() => exerciseText(page)).toBe(words[0]);
+  });
+});
+
+describe("fit and finish", () => {
+  const insertHint = (page: Page) => () => page.getByTestId("typing-message").textContent();
+
+  test("a built-in exercise is finished with the layout's keys alone: the Right Arrow inserts what no key types", async () => {
+    const page = await openBuiltinLessons();
+    const text = builtinLessons.beginner[0]!;
+
+    await pressLayoutKeys(page, text, insertHint(page));
+
+    await expect.poll(() => card(page).getAttribute("class")).toContain("dict-word-card-done");
+    await expect.poll(() => progressBadge(page)).toBe("100%");
+  });
+
+  test("the Right Arrow is a wrong key where a key types the next character", async () => {
+    const page = await openBuiltinLessons();
+
+    await page.keyboard.press("ArrowRight");
+
+    await expect.poll(() => page.locator(".dict-error-msg").textContent()).toBe("Wrong key - try again");
+    expect((await characterClasses(page))[0]).toBe("dict-char-current");
+  });
+
+  test("the last exercise of a level, once done, says what to do instead of Enter or Esc", async () => {
+    const page = await openBuiltinLessons();
+    await page.selectOption("#learn-level-select", "intermediate");
+    await page.selectOption("#learn-exercise-select", "3");
+
+    await pressLayoutKeys(page, builtinLessons.intermediate[3]!, insertHint(page));
+
+    await expect.poll(() => page.locator(".dict-complete-msg").textContent()).toBe(
+      "Well done! That was this level's last exercise: choose another level above.",
+    );
+  });
+
+  test("a space in the text is a visible box, and so is the cursor standing on it", async () => {
+    const page = await openBuiltinLessons();
+    await page.keyboard.press("u");
+
+    const space = page.getByTestId("exercise-text").locator("span").nth(1);
+    await expect.poll(() => space.getAttribute("class")).toBe("dict-char-current");
+    expect(await space.evaluate((element) => element.getBoundingClientRect().width)).toBeGreaterThan(8);
+  });
+
+  test("right-click opens no page menu, except in an editable field", async () => {
+    const page = await openBuiltinLessons();
+    await page.evaluate(() => {
+      const field = Object.assign(document.createElement("input"), { id: "probe-field" });
+      document.body.append(field);
+      window.addEventListener("contextmenu", (event) => Object.assign(window, { menuSuppressed: event.defaultPrevented }));
+    });
+    const suppressed = () => page.evaluate(() => (window as { menuSuppressed?: boolean }).menuSuppressed);
+
+    await page.getByTestId("exercise-card").click({ button: "right" });
+    await expect.poll(suppressed).toBe(true);
+    await page.locator("#probe-field").click({ button: "right" });
+    await expect.poll(suppressed).toBe(false);
   });
 });

@@ -1,7 +1,7 @@
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { startApp, type App } from "./harness.ts";
-import { answerDictionary, litKeys, pressTextKeys, settled } from "./typing.ts";
+import { answerDictionary, litKeys, pressLayoutKeys, pressTextKeys, settled } from "./typing.ts";
 
 let app: App;
 beforeAll(async () => {
@@ -120,4 +120,32 @@ test("in a small window the keyboard is scaled down to fit its row", async () =>
       return keyboard.bottom <= row.bottom && keyboard.width < 688;
     });
   await expect.poll(fits).toBe(true);
+});
+
+test("two quick clicks on Next advance by two, and Prev is disabled at the first word from the start", async () => {
+  const page = await openPractice();
+  await expect.poll(() => counter(page)).toBe("1 / 3|Done: 0");
+  expect(await button(page, "Prev").isDisabled()).toBe(true);
+
+  // Both clicks in one task: the second must not act on a bar drawn before the first took effect.
+  await button(page, "Next").evaluate((next: HTMLButtonElement) => {
+    next.click();
+    next.click();
+  });
+
+  await expect.poll(() => counter(page)).toBe("3 / 3|Done: 0");
+  expect(await target(page)).toBe(words[2]);
+});
+
+test("a meaning with characters no key types is finished with the Right Arrow, and the last word says what is left", async () => {
+  const bracketed = "\u1000\u102D [.]";
+  const page = await openPractice({
+    body: [{ word: "note", verb: "n", meaning: bracketed, const: "", source: "test" }],
+  });
+  await expect.poll(() => target(page)).toBe(bracketed);
+
+  await pressLayoutKeys(page, bracketed, () => page.getByTestId("typing-message").textContent());
+
+  await expect.poll(() => counter(page)).toBe("1 / 1|Done: 1");
+  expect(await page.locator(".dict-complete-msg").textContent()).toBe("Well done! That was the last word: go on with Prev or Random.");
 });

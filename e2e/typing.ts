@@ -2,6 +2,7 @@
 // the written-out layout, not in the code's own tables; a character no key types is sent as its own key
 // value, as a system Karen layout would report it.
 import type { Page } from "playwright-core";
+import { expect } from "vitest";
 import { layoutRows } from "../ui/keyboard/layoutRows.testdata.ts";
 
 /** Single code points to the key value to press for them, with or without Shift. */
@@ -10,6 +11,12 @@ for (const { key, shifted, lower, upper } of layoutRows) {
   if (Array.from(upper).length === 1) keyPresses.set(upper, { keyValue: shifted, shift: true });
   if (Array.from(lower).length === 1 && !keyPresses.has(lower)) keyPresses.set(lower, { keyValue: key, shift: false });
 }
+
+/** Every output of the layout, several code points long or one, with the key value that types it. */
+const keyOutputs = layoutRows.flatMap(({ key, shifted, lower, upper }) => [
+  { output: lower, keyValue: key, shift: false },
+  { output: upper, keyValue: shifted, shift: true },
+]);
 
 export async function pressTextKeys(page: Page, text: string): Promise<void> {
   for (const character of text) {
@@ -56,4 +63,29 @@ export async function answerDictionary(page: Page, answer: { body: unknown } | {
 /** The keys the on-screen keyboard shows lit, by their data-key names. */
 export function litKeys(page: Page): Promise<string[]> {
   return page.$$eval('[data-lit="true"]', (keys) => keys.map((key) => key.getAttribute("data-key") ?? ""));
+}
+
+/**
+ * Real key presses of the tutor's layout only: at each position the key whose output continues the text,
+ * or the Right Arrow where no key does, once the screen says that it inserts the character.
+ */
+export async function pressLayoutKeys(page: Page, text: string, insertHint: () => Promise<string | null>): Promise<void> {
+  let position = 0;
+  while (position < text.length) {
+    const keyed = keyOutputs.find(({ output }) => text.startsWith(output, position));
+    if (text[position] === " ") {
+      await page.keyboard.press("Space");
+      position += 1;
+    } else if (keyed) {
+      if (keyed.shift) await page.keyboard.down("Shift");
+      await page.keyboard.press(keyed.keyValue);
+      if (keyed.shift) await page.keyboard.up("Shift");
+      position += keyed.output.length;
+    } else {
+      const character = String.fromCodePoint(text.codePointAt(position)!);
+      await expect.poll(insertHint).toContain(character);
+      await page.keyboard.press("ArrowRight");
+      position += character.length;
+    }
+  }
 }

@@ -6,8 +6,10 @@ import { BrowserRouter } from "react-router";
 import { addressForDocument } from "./app/documentRoute.ts";
 import { themeStore } from "./app/themeStore.ts";
 import { TutorApp } from "./app/TutorApp.tsx";
+import { suppressPageContextMenu } from "./shell/pageContextMenu.ts";
 
 themeStore.start();
+document.addEventListener("contextmenu", suppressPageContextMenu);
 
 const container = document.getElementById("root");
 if (!container) throw new Error("the document has no #root element");

@@ -12,6 +12,18 @@ function FlowerIcon() {
   );
 }
 
+// Drawn, not a character: without a colour-emoji font the heart character is an empty box.
+function HeartIcon() {
+  return (
+    <svg className="footer-heart" viewBox="0 0 20 18" aria-hidden="true" data-testid="footer-heart">
+      <path
+        d="M10 17.2 8.6 15.9C3.6 11.4.3 8.4.3 4.8.3 2 2.5-.1 5.3-.1c1.6 0 3.1.7 4.7 2.4 1.6-1.7 3.1-2.4 4.7-2.4 2.8 0 5 2.1 5 4.9 0 3.6-3.3 6.6-8.3 11.1z"
+        fill="#ef4444"
+      />
+    </svg>
+  );
+}
+
 export function MenuFooter() {
   return (
     <footer className="menu-footer">
@@ -20,7 +32,7 @@ export function MenuFooter() {
         <FlowerIcon />
       </p>
       <p className="footer-text">
-        Made with <span aria-hidden="true">❤️</span> in Lumbrasa
+        Made with <HeartIcon /> in Lumbrasa
       </p>
     </footer>
   );

@@ -1,7 +1,6 @@
-import { keyMap } from "../keyboard/mapping.ts";
+import { keyOutputs as typingPieces } from "../keyboard/mapping.ts";
 
 // A learner can type a text on this layout when it cuts into key outputs (either layer) and spaces.
-const typingPieces: readonly string[] = [...new Set([...keyMap.values(), " "])];
 const charactersOfPieces: ReadonlySet<string> = new Set(typingPieces.flatMap((piece) => [...piece]));
 
 /** The furthest position up to which the text cuts into key outputs and spaces. */

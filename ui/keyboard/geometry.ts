@@ -58,3 +58,6 @@ export const keyboardRows: readonly (readonly KeyboardKey[])[] = [
     special("ControlRight", 56, { label: "Ctrl" }),
   ],
 ];
+
+/** The drawn keyboard's size at scale 1 in px: the widest row, the five rows, their gaps and the frame. */
+export const keyboardNaturalSize = { width: 688, height: 282 } as const;

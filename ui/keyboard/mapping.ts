@@ -41,3 +41,6 @@ export const reverseKeyMap: ReadonlyMap<string, KeyPosition> = buildReverseKeyMa
 export function mapKey(keyValue: string): string {
   return keyMap.get(keyValue) ?? keyValue;
 }
+
+/** Everything a key types with the layout: the outputs of the character keys and the space bar. */
+export const keyOutputs: readonly string[] = [...new Set([...keyMap.values(), " "])];

@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { freshTypingState, progressPercent, typingStep, type TypingState } from "./typingStep.ts";
+import { freshTypingState, insertKey, progressPercent, typingStep, untypableNext, type TypingState } from "./typingStep.ts";
 
 const ka = "\u1000";
 const kaWithI = "\u1000\u102D"; // one cluster: consonant and vowel sign
@@ -61,16 +61,69 @@ describe("typingStep", () => {
   });
 });
 
+describe("characters that no key types", () => {
+  const gha = "\u1003"; // no key of the layout types it
+  const asat = "\u103A";
+  const text = `${ka}${gha}${ka}${asat}[.]`;
+
+  test.each([
+    { typed: "", next: undefined },
+    { typed: ka, next: gha },
+    { typed: `${ka}${gha}`, next: undefined },
+    { typed: `${ka}${gha}${ka}`, next: asat },
+    { typed: `${ka}${gha}${ka}${asat}`, next: "[" },
+    { typed: `${ka}${gha}${ka}${asat}[`, next: undefined }, // the full stop key types "."
+    { typed: text, next: undefined },
+  ])("after $typed.length code units the untypable next character is $next", ({ typed, next }) => {
+    expect(untypableNext(text, typed)).toBe(next);
+  });
+
+  test("a character that only a key's longer output starts is untypable on its own", () => {
+    const ba = "\u1017"; // typed only as the start of Shift+C's "\u1017\u102F"
+    expect(untypableNext(`${ba}\u102D`, "")).toBe(ba);
+    expect(untypableNext(`${ba}\u102F`, "")).toBeUndefined();
+  });
+
+  test("the insert key types each untypable character, a system layout's own key value does too", () => {
+    expect(typeKeys(text, ["u", insertKey, "u", insertKey, insertKey, ".", insertKey])).toEqual({
+      typed: text,
+      lastKeyCorrect: true,
+      completed: true,
+    });
+    expect(typeKeys(text, ["u", gha]).typed).toBe(`${ka}${gha}`);
+  });
+
+  test("the insert key is a wrong key where a key types the next character", () => {
+    expect(typeKeys(text, [insertKey])).toEqual({ typed: "", lastKeyCorrect: false, completed: false });
+  });
+});
+
 describe("progressPercent", () => {
   test.each([
     { text: "abc", typed: "", percent: 0 },
     { text: "abc", typed: "a", percent: 33 },
     { text: "abc", typed: "ab", percent: 67 },
     { text: "abcdefgh", typed: "a", percent: 13 }, // 12.5 rounds up
+    { text: "x".repeat(40), typed: "x".repeat(23), percent: 58 }, // 57.5, which floats put just below the half
+    { text: "x".repeat(200), typed: "x".repeat(29), percent: 15 }, // 14.5, likewise
     { text: "abc", typed: "abc", percent: 100 },
     { text: "abc", typed: "axc", percent: 33 }, // counting stops at the first difference
     { text: "", typed: "", percent: 0 },
   ])("$typed of $text is $percent %", ({ text, typed, percent }) => {
     expect(progressPercent(text, typed)).toBe(percent);
+  });
+
+  test("every share of texts up to 400 long is the nearest whole percent, halves up", () => {
+    const wrong: string[] = [];
+    for (let length = 1; length <= 400; length += 1) {
+      const text = "x".repeat(length);
+      for (let matched = 0; matched <= length; matched += 1) {
+        const percent = progressPercent(text, text.slice(0, matched));
+        // percent - 1/2 <= 100 matched / length < percent + 1/2, times 2 length: -length < twiceError <= length.
+        const twiceError = 2 * percent * length - 200 * matched;
+        if (twiceError <= -length || twiceError > length) wrong.push(`${matched} of ${length} gave ${percent}`);
+      }
+    }
+    expect(wrong).toEqual([]);
   });
 });

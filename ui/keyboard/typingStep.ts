@@ -1,5 +1,5 @@
 import { dropLastGrapheme } from "./graphemes.ts";
-import { mapKey } from "./mapping.ts";
+import { keyOutputs, mapKey } from "./mapping.ts";
 
 /** Typing progress on one target text; `typed` is always a beginning of the target. */
 export interface TypingState {
@@ -25,11 +25,24 @@ export type TypingStep =
 
 const ignoredKeys: ReadonlySet<string> = new Set(["Control", "Alt", "Meta", "Tab"]);
 
+/** Inserts a character that no key of the layout types, so a learner without a Karen layout can go on. */
+export const insertKey = "ArrowRight";
+
 /** True when the key's output continues `target` at the end of `typed`, compared in code units. */
 function continuesTarget(target: string, typed: string, output: string): boolean {
   const position = typed.length;
   if (output.length === 1) return target[position] === output;
   return output.length > 1 && target.startsWith(output, position);
+}
+
+/**
+ * The character (one code point) the target continues with after `typed` when no key's output continues it
+ * there; undefined when a key does or the text is finished.
+ */
+export function untypableNext(target: string, typed: string): string | undefined {
+  if (typed.length >= target.length) return undefined;
+  if (keyOutputs.some((output) => continuesTarget(target, typed, output))) return undefined;
+  return String.fromCodePoint(target.codePointAt(typed.length)!);
 }
 
 /** One key-down on a text that only accepts what continues it; composition is the caller's flag. */
@@ -41,7 +54,7 @@ export function typingStep(target: string, state: TypingState, keyValue: string,
   if (keyValue === "Backspace") {
     return { kind: "type", state: { typed: dropLastGrapheme(state.typed), lastKeyCorrect: true, completed: false } };
   }
-  const output = mapKey(keyValue);
+  const output = keyValue === insertKey ? (untypableNext(target, state.typed) ?? keyValue) : mapKey(keyValue);
   if (!continuesTarget(target, state.typed, output)) return { kind: "type", state: { ...state, lastKeyCorrect: false } };
   const typed = state.typed + output;
   return { kind: "type", state: { typed, lastKeyCorrect: true, completed: typed === target } };
@@ -52,5 +65,6 @@ export function progressPercent(target: string, typed: string): number {
   if (target.length === 0) return 0;
   let matched = 0;
   while (matched < typed.length && matched < target.length && typed[matched] === target[matched]) matched += 1;
-  return Math.floor((matched / target.length) * 100 + 0.5);
+  // Integers only: a float quotient such as 23 / 40 * 100 lands just under its half and would round down.
+  return Math.floor((200 * matched + target.length) / (2 * target.length));
 }

@@ -1,5 +1,5 @@
 import { memo } from "react";
-import { placedCodePoints } from "../keyboard/codePoints.ts";
+import { drawnStretch, placedCodePoints } from "../keyboard/codePoints.ts";
 
 function characterClass(position: number, character: string, typed: string): string {
   if (position < typed.length) return typed[position] === character ? "dict-char-correct" : "dict-char-wrong";
@@ -8,13 +8,16 @@ function characterClass(position: number, character: string, typed: string): str
 
 /** The exercise text, one box per code point so that combining marks stand beside their base. */
 export const ExerciseText = memo(function ExerciseText({ text, typed }: { text: string; typed: string }) {
+  const { start, end } = drawnStretch(text.length, typed.length);
   return (
     <div className="dict-target-word lesson-target-word" data-testid="exercise-text">
-      {placedCodePoints(text).map(({ character, offset }) => (
-        <span key={offset} className={characterClass(offset, character, typed)}>
+      {start > 0 && <span aria-hidden="true">…</span>}
+      {placedCodePoints(text, start, end).map(({ character, offset }) => (
+        <span key={offset} className={characterClass(offset, character, typed)} data-space={character === " " || undefined}>
           {character}
         </span>
       ))}
+      {end < text.length && <span aria-hidden="true">…</span>}
     </div>
   );
 });

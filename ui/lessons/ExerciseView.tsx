@@ -1,25 +1,35 @@
 import { memo, useEffect, useState } from "react";
 import { nextExpectedUnit } from "../keyboard/composite.ts";
-import { OnScreenKeyboard } from "../keyboard/OnScreenKeyboard.tsx";
+import { ScaledKeyboard } from "../keyboard/ScaledKeyboard.tsx";
 import { freshTypingState, progressPercent } from "../keyboard/typingStep.ts";
+import { TypingMessage } from "../keyboard/TypingMessage.tsx";
 import { useTypingKeys } from "../keyboard/useTypingKeys.ts";
-import { CompletionMessage } from "../shell/CompletionMessage.tsx";
-import { useElementSize } from "../shell/useElementSize.ts";
 import { wordCardClass } from "../keyboard/wordCardClass.ts";
+import { useElementSize, type ElementSize } from "../shell/useElementSize.ts";
 import { useWindowDimension } from "../shell/useWindowDimension.ts";
 import { ExerciseText } from "./ExerciseText.tsx";
-import { lessonKeyboardBox, lessonKeyboardScale, longExerciseLength } from "./keyboardScale.ts";
+import { lessonKeyboardScale, longExerciseLength } from "./keyboardScale.ts";
 
 export interface ExerciseViewProps {
   readonly text: string;
+  /** The level's last exercise: Enter and Esc lead nowhere once it is done. */
+  readonly isLast: boolean;
   readonly onProgress: (progress: number, completed: boolean) => void;
   readonly onNext: () => void;
 }
 
-function useLessonKeyboardScale(areaWidth: number, textLength: number): number {
+const lastExerciseHint = "That was this level's last exercise: choose another level above.";
+
+function useLessonKeyboardScale(area: ElementSize, textLength: number): number {
   const windowInnerHeight = useWindowDimension("innerHeight");
   const [scale, setScale] = useState(1);
-  const next = lessonKeyboardScale({ areaWidth, windowInnerHeight, textLength, currentScale: scale });
+  const next = lessonKeyboardScale({
+    areaWidth: area.width,
+    areaHeight: area.height,
+    windowInnerHeight,
+    textLength,
+    currentScale: scale,
+  });
   if (next !== scale) setScale(next);
   return next;
 }
@@ -28,10 +38,10 @@ function useLessonKeyboardScale(areaWidth: number, textLength: number): number {
  * Typing of one exercise: the text card and the on-screen keyboard, driven by window key events. Memoised:
  * the progress it reports redraws the top bar, and that need not draw the exercise a second time.
  */
-export const ExerciseView = memo(function ExerciseView({ text, onProgress, onNext }: ExerciseViewProps) {
+export const ExerciseView = memo(function ExerciseView({ text, isLast, onProgress, onNext }: ExerciseViewProps) {
   const [state, setState] = useState(freshTypingState);
   const [keyboardArea, keyboardAreaSize] = useElementSize<HTMLDivElement>();
-  const scale = useLessonKeyboardScale(keyboardAreaSize.width, text.length);
+  const scale = useLessonKeyboardScale(keyboardAreaSize, text.length);
 
   const progress = progressPercent(text, state.typed);
   useEffect(() => onProgress(progress, state.completed), [onProgress, progress, state.completed]);
@@ -46,18 +56,17 @@ export const ExerciseView = memo(function ExerciseView({ text, onProgress, onNex
           <span className="dict-target-label lesson-target-label">Type this text</span>
           <ExerciseText text={text} typed={state.typed} />
         </div>
-        {state.completed && <CompletionMessage nextItem="exercise" />}
-        {!state.lastKeyCorrect && !state.completed && <p className="dict-error-msg">Wrong key - try again</p>}
+        <TypingMessage
+          target={text}
+          typing={state}
+          nextItem="exercise"
+          lastItemHint={isLast ? lastExerciseHint : undefined}
+        />
       </div>
-      <div
-        ref={keyboardArea}
-        className="lesson-keyboard-area"
-        role="region"
-        aria-label="On-screen keyboard layout"
-        style={{ height: Math.ceil(lessonKeyboardBox.height * scale) }}
-      >
-        <div className="lesson-keyboard-box" style={{ transform: `scale(${scale})` }}>
-          <OnScreenKeyboard
+      <div className="lesson-keyboard-area" role="region" aria-label="On-screen keyboard layout">
+        <div ref={keyboardArea} className="lesson-keyboard-fit">
+          <ScaledKeyboard
+            scale={scale}
             currentKey={state.completed ? undefined : nextExpectedUnit(text, state.typed)}
             shiftPressed={shiftHeld}
           />

@@ -69,10 +69,11 @@ export function LessonScreen() {
 
   return (
     <ScreenFrame heading="Learn Typing" back={lessonBackLink} controls={controls}>
-      <div className="page-body animate-fade-in">
+      <div className="page-body lesson-body animate-fade-in">
         <ExerciseView
           key={`${exercise.level}/${exercise.index}/${exercise.attempt}`}
           text={text}
+          isLast={exercise.index >= exercises.length - 1}
           onProgress={reportProgress}
           onNext={goToNext}
         />

@@ -1,4 +1,5 @@
 import { memo } from "react";
+import { exerciseOptionIndices } from "./exerciseOptions.ts";
 import { lessonLevelIds, levelLabels, type LessonLevelId } from "./lessonLevels.ts";
 
 export interface LessonSelectorsProps {
@@ -48,7 +49,7 @@ export const LessonSelectors = memo(function LessonSelectors({
         value={exerciseIndex}
         onChange={(event) => onExerciseChange(Number(event.target.value))}
       >
-        {Array.from({ length: exerciseCount }, (_, index) => (
+        {exerciseOptionIndices(exerciseCount, exerciseIndex).map((index) => (
           <option key={index} value={index}>
             {`Exercise ${index + 1}`}
           </option>

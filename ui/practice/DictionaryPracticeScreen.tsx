@@ -1,18 +1,28 @@
-import { useState } from "react";
+import type { DictionaryEntry } from "../dictionary/dictionaryEntry.ts";
+import { practiceSelection } from "../dictionary/screenSelections.ts";
+import { useDictionary } from "../dictionary/useDictionary.ts";
 import { practiceBackLink } from "../shell/backLinks.ts";
 import { ScreenFrame } from "../shell/ScreenFrame.tsx";
 import { DictionaryPracticeView } from "./DictionaryPracticeView.tsx";
-import type { PracticeControls } from "./practiceControls.ts";
 import { PracticeNavigation } from "./PracticeNavigation.tsx";
+import { usePracticeSession } from "./usePracticeSession.ts";
 import "./DictionaryPractice.css";
+
+const noEntries: readonly DictionaryEntry[] = [];
 
 /** Dictionary typing practice: the top bar with the word navigation above the practice view. */
 export function DictionaryPracticeScreen() {
-  const [controls, setControls] = useState<PracticeControls>();
+  const load = useDictionary(practiceSelection);
+  // A failed load is an empty list here: the screen says so instead of falling back.
+  const session = usePracticeSession(load.status === "loaded" ? load.pool : noEntries, Math.random);
   return (
-    <ScreenFrame heading="Dictionary Typing" back={practiceBackLink} controls={<PracticeNavigation controls={controls} />}>
+    <ScreenFrame
+      heading="Dictionary Typing"
+      back={practiceBackLink}
+      controls={<PracticeNavigation controls={session.controls} />}
+    >
       <div className="page-body dict-practice-body">
-        <DictionaryPracticeView onTopBarControlsChange={setControls} />
+        <DictionaryPracticeView loading={load.status === "loading"} session={session} />
       </div>
     </ScreenFrame>
   );

@@ -28,9 +28,13 @@ export function PracticeNavigation({ controls }: { controls: PracticeControls | 
         <ChevronRight size={16} aria-hidden="true" />
       </button>
       <span className="dict-nav-counter" data-testid="practice-counter">
-        <strong>{reported ? controls.wordIndex + 1 : 0}</strong> / {controls?.totalWords ?? 0}
+        <span>
+          <strong>{reported ? controls.wordIndex + 1 : 0}</strong> / {controls?.totalWords ?? 0}
+        </span>
         <span className="dict-nav-separator">|</span>
-        Done: <strong>{controls?.totalCompleted ?? 0}</strong>
+        <span>
+          Done: <strong>{controls?.totalCompleted ?? 0}</strong>
+        </span>
       </span>
     </div>
   );

@@ -1,8 +1,8 @@
 import { Check, Clock } from "lucide-react";
 import { memo } from "react";
-import { placedCodePoints } from "../keyboard/codePoints.ts";
+import { drawnStretch, placedCodePoints } from "../keyboard/codePoints.ts";
 import { progressPercent, type TypingState } from "../keyboard/typingStep.ts";
-import { CompletionMessage } from "../shell/CompletionMessage.tsx";
+import { TypingMessage } from "../keyboard/TypingMessage.tsx";
 import { wordCardClass } from "../keyboard/wordCardClass.ts";
 
 function boxClass(position: number, typedLength: number): string {
@@ -11,19 +11,31 @@ function boxClass(position: number, typedLength: number): string {
 }
 
 const TargetBoxes = memo(function TargetBoxes({ target, typedLength }: { target: string; typedLength: number }) {
+  const { start, end } = drawnStretch(target.length, typedLength);
   return (
     <div className="dict-target-word-alt" data-testid="practice-target">
-      {placedCodePoints(target).map(({ character, offset }) => (
+      {start > 0 && <span aria-hidden="true">…</span>}
+      {placedCodePoints(target, start, end).map(({ character, offset }) => (
         <span key={offset} className={boxClass(offset, typedLength)}>
           {character}
         </span>
       ))}
+      {end < target.length && <span aria-hidden="true">…</span>}
     </div>
   );
 });
 
+const typedTailLength = 120;
+
+/** The end of what has been typed: a long text shows its last words. */
+function typedTail(typed: string): string {
+  return typed.length <= typedTailLength ? typed : `…${typed.slice(-typedTailLength)}`;
+}
+
+const lastWordHint = "That was the last word: go on with Prev or Random.";
+
 /** The word to type, what has been typed, and how far along it is. */
-export function PracticeWordCard({ target, typing }: { target: string; typing: TypingState }) {
+export function PracticeWordCard({ target, typing, isLast }: { target: string; typing: TypingState; isLast: boolean }) {
   return (
     <div className={`${wordCardClass(typing)} dict-practice-card`} data-testid="practice-card">
       <div className="dict-practice-card-head">
@@ -31,7 +43,17 @@ export function PracticeWordCard({ target, typing }: { target: string; typing: T
           <span className="dict-practice-dot animate-pulse-soft" aria-hidden="true" />
           Target Word
         </span>
-        <span className="dict-practice-percent">{progressPercent(target, typing.typed)}%</span>
+        <span className="dict-practice-card-figures">
+          <span className="dict-stat-badge dict-stat-badge-primary">
+            <Clock size={14} aria-hidden="true" />
+            {target.length} chars
+          </span>
+          <span className={`dict-stat-badge${typing.completed ? " dict-stat-badge-success" : ""}`}>
+            <Check size={14} aria-hidden="true" />
+            {typing.typed.length} / {target.length}
+          </span>
+          <span className="dict-practice-percent">{progressPercent(target, typing.typed)}%</span>
+        </span>
       </div>
       <div className="dict-target-alt">
         <span className="dict-target-pill">Type this word</span>
@@ -41,21 +63,10 @@ export function PracticeWordCard({ target, typing }: { target: string; typing: T
         {typing.typed === "" ? (
           <span className="dict-input-placeholder">Start typing...</span>
         ) : (
-          <span className="dict-input-text">{typing.typed}</span>
+          <span className="dict-input-text">{typedTail(typing.typed)}</span>
         )}
       </div>
-      <div className="dict-stats-row">
-        <span className="dict-stat-badge dict-stat-badge-primary">
-          <Clock size={14} aria-hidden="true" />
-          {target.length} chars
-        </span>
-        <span className={`dict-stat-badge${typing.completed ? " dict-stat-badge-success" : ""}`}>
-          <Check size={14} aria-hidden="true" />
-          {typing.typed.length} / {target.length}
-        </span>
-      </div>
-      {typing.completed && <CompletionMessage nextItem="word" />}
-      {!typing.lastKeyCorrect && !typing.completed && <p className="dict-error-msg">Wrong key - try again</p>}
+      <TypingMessage target={target} typing={typing} nextItem="word" lastItemHint={isLast ? lastWordHint : undefined} />
     </div>
   );
 }

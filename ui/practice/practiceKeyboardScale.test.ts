@@ -2,7 +2,7 @@ import { expect, test } from "vitest";
 import { practiceKeyboardScale } from "./practiceKeyboardScale.ts";
 
 test.each([
-  { name: "the row's height limits a wide row", rowWidth: 1200, rowHeight: 164, windowInnerHeight: 900, scale: 0.5 },
+  { name: "the row's height limits a wide row", rowWidth: 1200, rowHeight: 157, windowInnerHeight: 900, scale: 0.5 },
   { name: "the row's width limits a tall row", rowWidth: 360, rowHeight: 400, windowInnerHeight: 900, scale: 0.5 },
   { name: "a tiny row stops at the floor", rowWidth: 100, rowHeight: 100, windowInnerHeight: 900, scale: 0.38 },
   { name: "windows up to 960 px high cap at 0.94", rowWidth: 2000, rowHeight: 2000, windowInnerHeight: 960, scale: 0.94 },

@@ -1,5 +1,4 @@
-/** Natural size of the on-screen keyboard on the practice screen, in px. */
-export const practiceKeyboardBox = { width: 688, height: 296 } as const;
+import { keyboardNaturalSize } from "../keyboard/geometry.ts";
 
 export interface PracticeKeyboardScaleInput {
   /** Inner size of the keyboard row. */
@@ -17,7 +16,7 @@ function scaleCap(windowInnerHeight: number): number {
 /** The keyboard's scale so it fits its row; changes under 0.01 keep the current scale. */
 export function practiceKeyboardScale({ rowWidth, rowHeight, windowInnerHeight, currentScale }: PracticeKeyboardScaleInput): number {
   if (rowWidth === 0 || rowHeight === 0) return currentScale;
-  const fit = Math.min((rowWidth - 16) / practiceKeyboardBox.width, (rowHeight - 16) / practiceKeyboardBox.height);
+  const fit = Math.min((rowWidth - 16) / keyboardNaturalSize.width, (rowHeight - 16) / keyboardNaturalSize.height);
   const scale = Math.min(scaleCap(windowInnerHeight), Math.max(0.38, fit));
   return Math.abs(scale - currentScale) >= 0.01 ? scale : currentScale;
 }

@@ -1,14 +1,25 @@
 import { Check } from "lucide-react";
 import "./CompletionMessage.css";
 
+export interface CompletionMessageProps {
+  readonly nextItem: "exercise" | "word";
+  /** Said instead of the Enter or Esc prompt where those keys lead nowhere: at the last item. */
+  readonly lastItemHint?: string;
+}
+
 /** "Well done! Press Enter or Esc for next …" under a finished text. */
-export function CompletionMessage({ nextItem }: { nextItem: "exercise" | "word" }) {
+export function CompletionMessage({ nextItem, lastItemHint }: CompletionMessageProps) {
   return (
     <div className="dict-complete-msg" role="status">
       <Check size={16} aria-hidden="true" />
-      <span>Well done! Press</span>{" "}
-      <kbd className="key-cap">Enter</kbd> <span>or</span> <kbd className="key-cap">Esc</kbd>{" "}
-      <span>for next {nextItem}.</span>
+      {lastItemHint === undefined ? (
+        <>
+          <span>Well done! Press</span> <kbd className="key-cap">Enter</kbd> <span>or</span>{" "}
+          <kbd className="key-cap">Esc</kbd> <span>for next {nextItem}.</span>
+        </>
+      ) : (
+        <span>Well done! {lastItemHint}</span>
+      )}
     </div>
   );
 }

@@ -19,7 +19,7 @@ export function ScreenFrame({ heading, back, controls, children }: ScreenFramePr
           <BackButton link={back} />
           <h1 className="page-top-title">{heading}</h1>
         </div>
-        {controls}
+        {controls !== undefined && <div className="page-top-controls">{controls}</div>}
       </header>
       {children}
     </div>

@@ -1,0 +1,168 @@
+// Every screen at the window sizes a learner may use: nothing in a top bar covers anything, the keyboard is
+// whole and uncovered, and judging a key or finishing a text moves nothing.
+import type { Page } from "playwright-core";
+import { afterAll, beforeAll, expect, test } from "vitest";
+import { startApp, type App } from "./harness.ts";
+import { answerDictionary, pressTextKeys } from "./typing.ts";
+
+let app: App;
+beforeAll(async () => {
+  app = await startApp();
+});
+afterAll(() => app.close());
+
+const kaWithI = "\u1000\u102D"; // typed "u" then "d"
+// As many records as the shipped dictionary has typable ones, so the practice counter has four digits.
+const records = Array.from({ length: 4572 }, (_, index) => ({
+  word: `w${index}`,
+  verb: "n",
+  meaning: kaWithI,
+  const: "",
+  source: "test",
+}));
+
+interface Box {
+  readonly left: number;
+  readonly top: number;
+  readonly right: number;
+  readonly bottom: number;
+}
+
+const intersects = (a: Box, b: Box) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+
+function box(page: Page, selector: string): Promise<Box> {
+  return page.locator(selector).first().evaluate((element) => {
+    const { left, top, right, bottom } = element.getBoundingClientRect();
+    return { left, top, right, bottom };
+  });
+}
+
+/** The visible pieces of the top bar: back link, heading, and each control or control card. */
+function topBarPieces(page: Page): Promise<{ name: string; box: Box; lines: number }[]> {
+  return page.evaluate(() => {
+    const pieces = [
+      ...document.querySelectorAll(".page-top-lead > *"),
+      ...document.querySelectorAll(".page-top-controls > * > *, .page-top-controls > .dict-nav-card > *"),
+    ].filter((element) => element.getClientRects().length > 0 && !element.classList.contains("visually-hidden"));
+    return pieces.map((element) => {
+      const { left, top, right, bottom } = element.getBoundingClientRect();
+      const range = document.createRange();
+      range.selectNodeContents(element);
+      const lineTops = new Set([...range.getClientRects()].filter((rect) => rect.width > 0).map((rect) => Math.round(rect.top)));
+      return { name: element.className || element.tagName, box: { left, top, right, bottom }, lines: lineTops.size };
+    });
+  });
+}
+
+async function expectTopBarClear(page: Page, width: number) {
+  const pieces = await topBarPieces(page);
+  expect(pieces.length).toBeGreaterThan(1);
+  for (const [index, piece] of pieces.entries()) {
+    expect(piece.box.right, `${piece.name} ends inside the window`).toBeLessThanOrEqual(width);
+    for (const other of pieces.slice(index + 1)) {
+      expect(intersects(piece.box, other.box), `${piece.name} and ${other.name} overlap`).toBe(false);
+    }
+  }
+  if (width >= 800) {
+    for (const piece of pieces.filter(({ name }) => /back-button|page-top-title/.test(name))) {
+      expect(piece.lines, `${piece.name} stays on one line`).toBe(1);
+    }
+  }
+}
+
+/** Where an element is laid out, leaving aside transforms such as the card's shake after a wrong key. */
+function layoutBox(page: Page, selector: string): Promise<Box> {
+  return page.locator(selector).first().evaluate((element: HTMLElement) => {
+    let [left, top] = [0, 0];
+    for (let at: HTMLElement | null = element; at; at = at.offsetParent as HTMLElement | null) {
+      left += at.offsetLeft;
+      top += at.offsetTop;
+    }
+    return { left, top, right: left + element.offsetWidth, bottom: top + element.offsetHeight };
+  });
+}
+
+/** Where the card and the keyboard stand, to compare between the states of a text. */
+async function typingLayout(page: Page, card: string) {
+  return { card: await layoutBox(page, card), keyboard: await layoutBox(page, "[data-testid=scaled-keyboard]") };
+}
+
+async function expectKeyboardWholeAndUncovered(page: Page, size: { width: number; height: number }) {
+  const keyboard = await box(page, ".osk-keyboard");
+  const frame = await box(page, "[data-testid=scaled-keyboard]");
+  expect(keyboard.bottom).toBeLessThanOrEqual(size.height);
+  expect(keyboard.right).toBeLessThanOrEqual(size.width);
+  expect(intersects(keyboard, await box(page, ".theme-toggle"))).toBe(false);
+  // No empty band: the box the keyboard is drawn in ends where its bottom row's frame does.
+  expect(Math.abs(frame.bottom - keyboard.bottom)).toBeLessThanOrEqual(1);
+  if (size.width >= 800 && size.height >= 600) {
+    // Readable legends at the default window size and above.
+    expect(keyboard.right - keyboard.left).toBeGreaterThanOrEqual(0.85 * 688);
+  }
+}
+
+async function checkTypingStates(page: Page, size: { width: number; height: number }, card: string) {
+  const cardClass = () => page.locator(card).getAttribute("class");
+  const idle = await typingLayout(page, card);
+  await expectKeyboardWholeAndUncovered(page, size);
+
+  await page.keyboard.press("q");
+  await expect.poll(cardClass).toContain("dict-word-card-error");
+  expect(await typingLayout(page, card)).toEqual(idle);
+
+  await pressTextKeys(page, kaWithI);
+  await expect.poll(cardClass).toContain("dict-word-card-done");
+  expect(await typingLayout(page, card)).toEqual(idle);
+  await expectKeyboardWholeAndUncovered(page, size);
+}
+
+async function checkMenu(page: Page, path: string, size: { width: number; height: number }) {
+  await page.goto(path);
+  const cards = page.locator("a.menu-card");
+  await cards.first().waitFor();
+  const toggle = await box(page, ".theme-toggle");
+  for (const card of [cards.first(), cards.last()]) {
+    await card.scrollIntoViewIfNeeded();
+    const shown = await card.evaluate((element) => {
+      const { left, top, right, bottom } = element.getBoundingClientRect();
+      return { left, top, right, bottom };
+    });
+    expect(shown.top, `${path}: a card can be scrolled fully into view`).toBeGreaterThanOrEqual(0);
+    expect(shown.bottom).toBeLessThanOrEqual(size.height);
+    expect(intersects(shown, toggle), `${path}: the theme button covers a card`).toBe(false);
+  }
+  if (path !== "/") await expectTopBarClear(page, size.width);
+  else expect(intersects(await box(page, ".menu-cards"), await box(page, ".menu-footer"))).toBe(false);
+}
+
+test.each([
+  { width: 640, height: 480 },
+  { width: 700, height: 480 },
+  { width: 800, height: 600 },
+  { width: 1024, height: 768 },
+  { width: 1280, height: 900 },
+])("at $width x $height every screen fits", async (size) => {
+  const page = await app.newPage({ viewport: size });
+  await page.addInitScript(() => {
+    Math.random = () => 0.99999; // Random goes to the last word: a four-digit counter
+  });
+  await answerDictionary(page, { body: records });
+
+  await page.goto("/learn/");
+  await expect.poll(() => page.locator("#learn-exercise-select option").count(), { timeout: 20_000 }).toBe(6);
+  await page.selectOption("#learn-exercise-select", "5");
+  await expect.poll(() => page.getByTestId("exercise-text").textContent()).toBe(kaWithI);
+  await expectTopBarClear(page, size.width);
+  await checkTypingStates(page, size, "[data-testid=exercise-card]");
+
+  await page.goto("/dictionary/learn/");
+  if (size.width >= 640) {
+    await page.getByRole("button", { name: "Random", exact: true }).click();
+    await expect.poll(() => page.getByTestId("practice-counter").textContent(), { timeout: 20_000 }).toBe("4572 / 4572|Done: 0");
+  }
+  await page.getByTestId("practice-card").waitFor();
+  await expectTopBarClear(page, size.width);
+  await checkTypingStates(page, size, "[data-testid=practice-card]");
+
+  for (const menu of ["/", "/learn-typing/", "/game/"]) await checkMenu(page, menu, size);
+}, 240_000);

@@ -1,0 +1,36 @@
+import { CompletionMessage, type CompletionMessageProps } from "../shell/CompletionMessage.tsx";
+import { insertKey, untypableNext, type TypingState } from "./typingStep.ts";
+
+export interface TypingMessageProps extends CompletionMessageProps {
+  readonly target: string;
+  readonly typing: TypingState;
+}
+
+const insertKeyLegend: Record<typeof insertKey, string> = { ArrowRight: "\u2192" };
+
+/** A combining mark is shown on a dotted circle, as it would otherwise lean on the text before it. */
+function standalone(character: string): string {
+  return /^\p{M}$/u.test(character) ? `\u25CC${character}` : character;
+}
+
+/**
+ * The one line under a typing text: done, a wrong key, or how to enter a character that no key types. It
+ * keeps its height when empty, so the keyboard below never moves as keys are judged.
+ */
+export function TypingMessage({ target, typing, nextItem, lastItemHint }: TypingMessageProps) {
+  const untypable = typing.completed ? undefined : untypableNext(target, typing.typed);
+  return (
+    <div className="typing-message" data-testid="typing-message">
+      {typing.completed && <CompletionMessage nextItem={nextItem} lastItemHint={lastItemHint} />}
+      {untypable !== undefined && (
+        <p className={typing.lastKeyCorrect ? "typing-insert-hint" : "typing-insert-hint dict-error-msg"} role="status">
+          No key types <span className="typing-insert-char">{standalone(untypable)}</span> on this layout: press{" "}
+          <kbd className="key-cap">{insertKeyLegend[insertKey]}</kbd> to insert it
+        </p>
+      )}
+      {untypable === undefined && !typing.lastKeyCorrect && !typing.completed && (
+        <p className="dict-error-msg">Wrong key - try again</p>
+      )}
+    </div>
+  );
+}
