@@ -61,7 +61,7 @@ class RepaintWatch {
   RepaintWatch(Display* display, Window window, int damageEvent)
       : display_(display), damageEvent_(damageEvent), damage_(XDamageCreate(display, window, XDamageReportNonEmpty)) {}
 
-  // Damage reports until the window has been quiet for `quietPeriod` or `longestWatch` has passed.
+  // Damage reports until the window has been quiet for `quietPeriod` after one, or `longestWatch` has passed.
   // Returns the times of the first and last report after `since`, and how many there were.
   struct Reports {
     std::optional<Clock::time_point> first;
@@ -80,10 +80,10 @@ class RepaintWatch {
     XSync(display_, False);
   }
 
-  Reports collect(Clock::time_point since) {
+  Reports collect(Clock::time_point since, Clock::duration firstWait) {
     Reports reports;
     const auto giveUpAt = since + longestWatch;
-    auto quietUntil = Clock::now() + quietPeriod;
+    auto quietUntil = since + firstWait;
     while (true) {
       const auto now = Clock::now();
       const auto deadline = std::min(quietUntil, giveUpAt);
@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
     std::string command;
     words >> command;
     if (command == "quiet") {
-      watch.collect(Clock::now());
+      watch.collect(Clock::now(), quietPeriod);
       std::cout << "ok" << std::endl;
     } else if (command == "key" || command == "tap") {
       std::string key;
@@ -188,7 +188,8 @@ int main(int argc, char** argv) {
         std::cout << "ok" << std::endl;
         continue;
       }
-      const auto reports = watch.collect(sentAt);
+      // Until the first report only `longestWatch` ends the wait: a loaded machine may take long to repaint.
+      const auto reports = watch.collect(sentAt, longestWatch);
       if (!reports.first) {
         std::cout << "- - 0" << std::endl;
       } else {
