@@ -2,6 +2,8 @@
 import { spawn, type ChildProcessWithoutNullStreams } from "node:child_process";
 import { once } from "node:events";
 import { createInterface } from "node:readline";
+import type { Session } from "../e2e-window/webDriver.ts";
+import type { WindowBench, WindowProgram } from "./windowPrograms.ts";
 
 export interface KeyRepaint {
   /** Milliseconds from sending the key to the first and to the last repaint it caused; null without any. */
@@ -57,4 +59,25 @@ export function startKeyProbe(display: string, windowTitle: string): KeyProbe {
       await exited;
     },
   };
+}
+
+/** Starts `program`, opens a probe on its window once `ready` has passed, runs `measure`, and closes both. */
+export async function withProbedProgram<T>(
+  bench: WindowBench,
+  program: WindowProgram,
+  ready: (session: Session) => Promise<void>,
+  measure: (session: Session, probe: KeyProbe) => Promise<T>,
+): Promise<T> {
+  const running = await bench.start(program);
+  try {
+    await ready(running.session);
+    const probe = startKeyProbe(bench.display, program.windowTitle);
+    try {
+      return await measure(running.session, probe);
+    } finally {
+      await probe.stop();
+    }
+  } finally {
+    await running.end();
+  }
 }

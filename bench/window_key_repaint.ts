@@ -5,7 +5,8 @@
 // Each screen is typed as a learner would (learnerTyping.ts), Backspace included. Median and 95th percentile
 // per screen; a new typing screen is one more entry in `screens`. With a baseline build named, the two
 // programs type each screen one after the other.
-import { startKeyProbe } from "./keyRepaintProbe.ts";
+import type { Session } from "../e2e-window/webDriver.ts";
+import { withProbedProgram } from "./keyRepaintProbe.ts";
 import { typeAsLearner, waitForLitKey } from "./learnerTyping.ts";
 import { percentile } from "./percentile.ts";
 import { products, runCount, startWindowBench, type WindowBench, type WindowProgram } from "./windowPrograms.ts";
@@ -29,28 +30,21 @@ function figures(samples: readonly (number | null)[]): string {
 }
 
 async function typeScreen(screen: TypingScreen, program: WindowProgram, bench: WindowBench): Promise<void> {
-  const running = await bench.start(program);
-  try {
-    const { session } = running;
+  const ready = async (session: Session) => {
     await session.navigate(`lumbrasa://app${screen.route}`);
     await waitForLitKey(session, screen.name);
-    const probe = startKeyProbe(bench.display, program.windowTitle);
-    try {
-      await probe.quiet();
-      const repaints = await typeAsLearner(session, keysPerScreen, (key, shift) => probe.press(key, shift));
-      const unpainted = repaints.filter((repaint) => repaint.firstMs === null).length;
-      const longTail = repaints.filter((repaint) => (repaint.lastMs ?? 0) > 200).length;
-      console.log(
-        `${program.name}, ${screen.name} screen, ${repaints.length} keys: key to first changed pixels ${figures(repaints.map((r) => r.firstMs))}; ` +
-          `to last repaint ${figures(repaints.map((r) => r.lastMs))}; ${longTail} keys repainting beyond 200 ms, ` +
-          `${unpainted} without a repaint`,
-      );
-    } finally {
-      await probe.stop();
-    }
-  } finally {
-    await running.end();
-  }
+  };
+  await withProbedProgram(bench, program, ready, async (session, probe) => {
+    await probe.quiet();
+    const repaints = await typeAsLearner(session, keysPerScreen, (key, shift) => probe.press(key, shift));
+    const unpainted = repaints.filter((repaint) => repaint.firstMs === null).length;
+    const longTail = repaints.filter((repaint) => (repaint.lastMs ?? 0) > 200).length;
+    console.log(
+      `${program.name}, ${screen.name} screen, ${repaints.length} keys: key to first changed pixels ${figures(repaints.map((r) => r.firstMs))}; ` +
+        `to last repaint ${figures(repaints.map((r) => r.lastMs))}; ${longTail} keys repainting beyond 200 ms, ` +
+        `${unpainted} without a repaint`,
+    );
+  });
 }
 
 const bench = await startWindowBench();

@@ -4,7 +4,7 @@
 // would; the bare web view once its trivial page has painted. Each reading is taken after the window has
 // stopped repainting and a further second has passed. A new state is one more entry in `states`.
 import type { Session } from "../e2e-window/webDriver.ts";
-import { startKeyProbe, type KeyProbe } from "./keyRepaintProbe.ts";
+import { withProbedProgram, type KeyProbe } from "./keyRepaintProbe.ts";
 import { typeAsLearner, waitForLitKey } from "./learnerTyping.ts";
 import { median } from "./percentile.ts";
 import {
@@ -50,27 +50,21 @@ async function settle(probe: KeyProbe): Promise<void> {
 }
 
 async function measure(bench: WindowBench, program: WindowProgram, readings: (name: string, memory: TreeMemory) => void): Promise<void> {
-  const running = await bench.start(program);
-  try {
-    await firstContentfulPaintEpoch(running.session, program.home);
-    const probe = startKeyProbe(bench.display, program.windowTitle);
-    try {
-      if (program === bare) {
-        await settle(probe);
-        readings("home", treeMemory(program.path));
-        return;
-      }
-      for (const state of states) {
-        await state.reach(running.session, probe);
-        await settle(probe);
-        readings(state.name, treeMemory(program.path));
-      }
-    } finally {
-      await probe.stop();
+  const ready = async (session: Session) => {
+    await firstContentfulPaintEpoch(session, program.home);
+  };
+  await withProbedProgram(bench, program, ready, async (session, probe) => {
+    if (program === bare) {
+      await settle(probe);
+      readings("home", treeMemory(program.path));
+      return;
     }
-  } finally {
-    await running.end();
-  }
+    for (const state of states) {
+      await state.reach(session, probe);
+      await settle(probe);
+      readings(state.name, treeMemory(program.path));
+    }
+  });
 }
 
 const bench = await startWindowBench();
