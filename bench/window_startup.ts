@@ -1,59 +1,55 @@
-// Start-up time of the native program: from the request that spawns it to the first contentful paint
-// of the home page, median of 5 runs under Xvfb.
+// Start-up of the real program under Xvfb beside a bare WebKitGTK program showing a trivial page from a
+// custom scheme: from the request that spawns each program to its first contentful paint, runs interleaved
+// (product, bare, product, ...) so that load on the machine falls on both alike.
 //
-// WebKitWebDriver spawns the program ("--automation") when the session is requested; the clock starts
-// just before that request. The page reports its first contentful paint through the Paint Timing API as
-// performance.timeOrigin + startTime, on the same wall clock. The program loads its home page by itself
-// at start, so the driver only reads the figure afterwards. One unmeasured run first creates the profile
-// and warms the disk cache, as for a user who has started the program before.
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { startWebDriver, type Session } from "../e2e-window/webDriver.ts";
-import { startXvfb } from "../e2e-window/xvfb.ts";
+// WebKitWebDriver spawns the program ("--automation") when the session is requested; the clock starts just
+// before that request. The page reports its first contentful paint through the Paint Timing API as
+// performance.timeOrigin + startTime, on the same wall clock. One unmeasured run of each first creates the
+// profile and warms the disk cache, as for a user who has started the program before.
 import { median } from "./percentile.ts";
+import {
+  bare,
+  firstContentfulPaintEpoch,
+  products,
+  runCount,
+  startWindowBench,
+  type WindowBench,
+  type WindowProgram,
+} from "./windowPrograms.ts";
 
-const program = process.env.LUMBRASA_PROGRAM ?? "build/host/app/lumbrasa";
-const measuredRuns = 5;
+const rounds = runCount(10);
 
-async function firstContentfulPaintEpoch(session: Session): Promise<number> {
-  for (let attempt = 0; attempt < 300; attempt++) {
-    const paint = await session.execute<number | null>(`
-      const [entry] = performance.getEntriesByName("first-contentful-paint");
-      return location.href === "lumbrasa://app/" && entry ? performance.timeOrigin + entry.startTime : null;
-    `);
-    if (paint !== null) return paint;
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  throw new Error("the home page never painted");
-}
-
-async function startUpMilliseconds(env: NodeJS.ProcessEnv): Promise<number> {
-  const driver = await startWebDriver(program, env);
+async function startUpMilliseconds(bench: WindowBench, program: WindowProgram): Promise<number> {
+  const running = await bench.start(program);
   try {
-    const spawnedAt = performance.timeOrigin + performance.now();
-    const session = await driver.newSession();
-    try {
-      return (await firstContentfulPaintEpoch(session)) - spawnedAt;
-    } finally {
-      await session.end();
-    }
+    return (await firstContentfulPaintEpoch(running.session, program.home)) - running.spawnedAt;
   } finally {
-    await driver.stop();
+    await running.end();
   }
 }
 
-const xServer = await startXvfb();
-const profile = mkdtempSync(join(tmpdir(), "lumbrasa-bench-"));
+const bench = await startWindowBench();
 try {
-  const env: NodeJS.ProcessEnv = { ...process.env, DISPLAY: xServer.display, XDG_DATA_HOME: profile };
-  delete env.WAYLAND_DISPLAY;
-  await startUpMilliseconds(env);
-  const runs: number[] = [];
-  for (let run = 0; run < measuredRuns; run++) runs.push(await startUpMilliseconds(env));
-  console.log(`window start-up to first contentful paint, runs (ms): ${runs.map((ms) => ms.toFixed(0)).join(", ")}`);
-  console.log(`window start-up to first contentful paint, median of ${measuredRuns}: ${median(runs).toFixed(0)} ms`);
+  const programs = [...products, bare];
+  for (const program of programs) await startUpMilliseconds(bench, program);
+  const runs = new Map<WindowProgram, number[]>(programs.map((program) => [program, []]));
+  for (let round = 0; round < rounds; round++) {
+    for (const program of programs) runs.get(program)!.push(await startUpMilliseconds(bench, program));
+  }
+  const bareRuns = runs.get(bare)!;
+  for (const program of programs) {
+    const own = runs.get(program)!;
+    console.log(`window start-up to first contentful paint, ${program.name} runs (ms): ${own.map((ms) => ms.toFixed(0)).join(", ")}`);
+  }
+  for (const program of products) {
+    const own = runs.get(program)!;
+    const ratios = own.map((ms, round) => ms / bareRuns[round]!);
+    console.log(
+      `window start-up to first contentful paint, ${rounds} interleaved rounds: ${program.name} median ${median(own).toFixed(0)} ms, ` +
+        `bare web view median ${median(bareRuns).toFixed(0)} ms; ratio to the bare web view in the same round: ` +
+        `median ${median(ratios).toFixed(2)}, minimum ${Math.min(...ratios).toFixed(2)}`,
+    );
+  }
 } finally {
-  await xServer.stop();
-  rmSync(profile, { recursive: true, force: true });
+  await bench.stop();
 }

@@ -1,0 +1,85 @@
+// The yardstick for the window benchmarks: the least a WebKitGTK program does to show a page from a custom
+// scheme. One 800 x 600 window, default settings and a trivial page; "/body?bytes=N" answers N bytes of
+// JSON the way the product's handler answers a file, for comparing how fast a body reaches the page.
+// With "--automation" WebKitWebDriver drives it like the product.
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr char page[] =
+    "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>bare</title></head>"
+    "<body><p>A trivial page.</p></body></html>";
+
+// A JSON array of numbers exactly `size` bytes long (at least 2).
+std::string jsonBody(std::size_t size) {
+  std::string body = "[";
+  while (body.size() + 6 < size) body += "12345,";
+  if (body.back() == ',') body.pop_back();
+  while (body.size() + 1 < size) body += ' ';
+  body += ']';
+  return body;
+}
+
+void answer(WebKitURISchemeRequest* request, gpointer) {
+  const std::string path = webkit_uri_scheme_request_get_path(request);
+  const char* uri = webkit_uri_scheme_request_get_uri(request);
+  const char* query = std::strstr(uri, "bytes=");
+  std::string* body = nullptr;
+  const char* type = "text/html";
+  if (path == "/body" && query != nullptr) {
+    body = new std::string(jsonBody(std::strtoul(query + 6, nullptr, 10)));
+    type = "application/json";
+  } else {
+    body = new std::string(page);
+  }
+  GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
+                                             [](gpointer text) { delete static_cast<std::string*>(text); }, body);
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+  WebKitURISchemeResponse* response =
+      webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
+  webkit_uri_scheme_response_set_content_type(response, type);
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Content-Type", type);
+  webkit_uri_scheme_response_set_http_headers(response, headers);
+  webkit_uri_scheme_request_finish_with_response(request, response);
+  g_object_unref(response);
+  g_object_unref(stream);
+  g_bytes_unref(bytes);
+}
+
+WebKitWebView* mainView(WebKitAutomationSession*, gpointer view) { return WEBKIT_WEB_VIEW(view); }
+
+void sessionStarted(WebKitWebContext*, WebKitAutomationSession* session, gpointer view) {
+  g_signal_connect(session, "create-web-view", G_CALLBACK(mainView), view);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool automation = argc > 1 && std::strcmp(argv[1], "--automation") == 0;
+  gtk_init(nullptr, nullptr);
+  WebKitWebContext* context = webkit_web_context_new();
+  webkit_web_context_register_uri_scheme(context, "bare", answer, nullptr, nullptr);
+  webkit_security_manager_register_uri_scheme_as_secure(webkit_web_context_get_security_manager(context), "bare");
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window), "bare web view");
+  gtk_window_set_default_size(GTK_WINDOW(window), 800, 600);
+  GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
+                                            "is-controlled-by-automation", automation, nullptr));
+  if (automation) {
+    webkit_web_context_set_automation_allowed(context, TRUE);
+    g_signal_connect(context, "automation-started", G_CALLBACK(sessionStarted), view);
+    g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), window);
+  }
+  gtk_container_add(GTK_CONTAINER(window), view);
+  g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), "bare://app/");
+  gtk_widget_show_all(window);
+  gtk_main();
+  return 0;
+}

@@ -1,0 +1,57 @@
+// Key press to changed pixels in the real program under Xvfb: real X key events through XTest, and the
+// window's damage reports (XDamage) for the time from sending each key to the first repaint it causes and to
+// the last one (the window counts as settled after 250 ms without a repaint; watching ends 3 s after the key).
+//
+// Each screen is typed as a learner would (learnerTyping.ts), Backspace included. Median and 95th percentile
+// per screen; a new typing screen is one more entry in `screens`. With a baseline build named, the two
+// programs type each screen one after the other.
+import type { Session } from "../e2e-window/webDriver.ts";
+import { withProbedProgram } from "./keyRepaintProbe.ts";
+import { typeAsLearner, waitForLitKey } from "./learnerTyping.ts";
+import { percentile } from "./percentile.ts";
+import { products, runCount, startWindowBench, type WindowBench, type WindowProgram } from "./windowPrograms.ts";
+
+interface TypingScreen {
+  name: string;
+  route: string;
+}
+
+const screens: readonly TypingScreen[] = [
+  { name: "lesson", route: "/learn/" },
+  { name: "practice", route: "/dictionary/learn/" },
+];
+
+const keysPerScreen = runCount(200);
+
+function figures(samples: readonly (number | null)[]): string {
+  const present = samples.filter((ms): ms is number => ms !== null).sort((a, b) => a - b);
+  if (present.length === 0) return "no repaint";
+  return `median ${percentile(present, 50).toFixed(1)} ms, p95 ${percentile(present, 95).toFixed(1)} ms`;
+}
+
+async function typeScreen(screen: TypingScreen, program: WindowProgram, bench: WindowBench): Promise<void> {
+  const ready = async (session: Session) => {
+    await session.navigate(`lumbrasa://app${screen.route}`);
+    await waitForLitKey(session, screen.name);
+  };
+  await withProbedProgram(bench, program, ready, async (session, probe) => {
+    await probe.quiet();
+    const repaints = await typeAsLearner(session, keysPerScreen, (key, shift) => probe.press(key, shift));
+    const unpainted = repaints.filter((repaint) => repaint.firstMs === null).length;
+    const longTail = repaints.filter((repaint) => (repaint.lastMs ?? 0) > 200).length;
+    console.log(
+      `${program.name}, ${screen.name} screen, ${repaints.length} keys: key to first changed pixels ${figures(repaints.map((r) => r.firstMs))}; ` +
+        `to last repaint ${figures(repaints.map((r) => r.lastMs))}; ${longTail} keys repainting beyond 200 ms, ` +
+        `${unpainted} without a repaint`,
+    );
+  });
+}
+
+const bench = await startWindowBench();
+try {
+  for (const screen of screens) {
+    for (const program of products) await typeScreen(screen, program, bench);
+  }
+} finally {
+  await bench.stop();
+}

@@ -1,0 +1,92 @@
+// Memory of the real program under Xvfb beside the bare web view: proportional set size of each program's
+// whole process tree (UI, web and network processes), runs interleaved. The product is read on the home
+// screen, on the lesson screen, and on the lesson screen after 200 and after 1,000 keys typed as a learner
+// would; the bare web view once its trivial page has painted. Each reading is taken after the window has
+// stopped repainting and a further second has passed. A new state is one more entry in `states`.
+import type { Session } from "../e2e-window/webDriver.ts";
+import { withProbedProgram, type KeyProbe } from "./keyRepaintProbe.ts";
+import { typeAsLearner, waitForLitKey } from "./learnerTyping.ts";
+import { median } from "./percentile.ts";
+import {
+  bare,
+  firstContentfulPaintEpoch,
+  products,
+  runCount,
+  startWindowBench,
+  treeMemory,
+  type TreeMemory,
+  type WindowBench,
+  type WindowProgram,
+} from "./windowPrograms.ts";
+
+interface ProductState {
+  name: string;
+  /** Brings the program from the previous state to this one. */
+  reach(session: Session, probe: KeyProbe): Promise<void>;
+}
+
+const typeKeys = (count: number) => async (session: Session, probe: KeyProbe) => {
+  await typeAsLearner(session, count, (key, shift) => probe.tap(key, shift));
+};
+
+const states: readonly ProductState[] = [
+  { name: "home", reach: async () => {} },
+  {
+    name: "lesson",
+    reach: async (session) => {
+      await session.navigate("lumbrasa://app/learn/");
+      await waitForLitKey(session, "lesson");
+    },
+  },
+  { name: "lesson after 200 keys", reach: typeKeys(200) },
+  { name: "lesson after 1,000 keys", reach: typeKeys(800) },
+];
+
+const rounds = runCount(3);
+
+async function settle(probe: KeyProbe): Promise<void> {
+  await probe.quiet();
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+}
+
+async function measure(bench: WindowBench, program: WindowProgram, readings: (name: string, memory: TreeMemory) => void): Promise<void> {
+  const ready = async (session: Session) => {
+    await firstContentfulPaintEpoch(session, program.home);
+  };
+  await withProbedProgram(bench, program, ready, async (session, probe) => {
+    if (program === bare) {
+      await settle(probe);
+      readings("home", treeMemory(program.path));
+      return;
+    }
+    for (const state of states) {
+      await state.reach(session, probe);
+      await settle(probe);
+      readings(state.name, treeMemory(program.path));
+    }
+  });
+}
+
+const bench = await startWindowBench();
+try {
+  const samples = new Map<string, TreeMemory[]>();
+  for (let round = 0; round < rounds; round++) {
+    for (const program of [...products, bare]) {
+      await measure(bench, program, (state, memory) => {
+        const key = `${program.name}, ${state}`;
+        samples.set(key, [...(samples.get(key) ?? []), memory]);
+      });
+    }
+  }
+  const bareTotal = median(samples.get(`${bare.name}, home`)!.map((memory) => memory.totalMiB));
+  for (const [key, memories] of samples) {
+    const total = median(memories.map((memory) => memory.totalMiB));
+    const web = median(memories.map((memory) => memory.webProcessMiB));
+    console.log(
+      `memory (PSS of the process tree), ${key}, median of ${memories.length}: ${total.toFixed(0)} MiB ` +
+        `(web process ${web.toFixed(0)} MiB), ${(total / bareTotal).toFixed(2)}x the bare web view`,
+    );
+  }
+} finally {
+  await bench.stop();
+}
