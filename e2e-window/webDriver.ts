@@ -8,6 +8,8 @@ import { eventually } from "./eventually.ts";
 export interface Session {
   execute<T>(script: string, ...args: unknown[]): Promise<T>;
   navigate(url: string): Promise<void>;
+  /** Types `text` into the element found by `selector`, as key presses the web view receives. */
+  sendKeys(selector: string, text: string): Promise<void>;
   /** Ends the session; the driver closes the web view, which closes the window. */
   end(): Promise<void>;
 }
@@ -84,6 +86,11 @@ export async function startWebDriver(program: string, env: NodeJS.ProcessEnv): P
         execute: <T>(script: string, ...args: unknown[]) =>
           call<T>(`${session}/execute/sync`, "POST", { script, args }),
         navigate: (url: string) => call<null>(`${session}/url`, "POST", { url }).then(() => undefined),
+        async sendKeys(selector: string, text: string) {
+          const found = await call<Record<string, string>>(`${session}/element`, "POST", { using: "css selector", value: selector });
+          const element = Object.values(found)[0];
+          await call<null>(`${session}/element/${element}/value`, "POST", { text });
+        },
         end: () => call<null>(session, "DELETE").then(() => undefined),
       };
     },

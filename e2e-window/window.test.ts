@@ -10,6 +10,7 @@ import { join } from "node:path";
 import { promisify } from "node:util";
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { eventually } from "./eventually.ts";
+import { layoutRows } from "../ui/keyboard/layoutRows.testdata.ts";
 import { startWebDriver, type Session } from "./webDriver.ts";
 import { startXvfb, type XServer } from "./xvfb.ts";
 
@@ -25,7 +26,8 @@ beforeAll(async () => {
 });
 afterAll(async () => {
   await xServer?.stop();
-  for (const profile of profiles) rmSync(profile, { recursive: true, force: true });
+  // The web view's helper processes may still be writing their caches for a moment after the window closes.
+  for (const profile of profiles) rmSync(profile, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
 });
 
 /** A fresh profile: the program keeps its web view data under $XDG_DATA_HOME/<identifier>. */
@@ -156,6 +158,43 @@ test("a page cannot take the window to another origin", async () => {
   } finally {
     outside.close();
   }
+});
+
+test("the normal game's text field takes typed Karen text and a completed text raises the toast", async () => {
+  const outcome = await withSession(newProfile(), async (session) => {
+    await session.navigate("lumbrasa://app/game/normal/");
+    // Draw texts until one of the dictionary's comes up that keys alone can type: the built-in texts all
+    // hold characters no key types, so such a text also shows the dictionary has arrived. RA + medial HA
+    // is left out: the game records it as the one character its unit names.
+    const typable =
+      layoutRows.flatMap(({ lower, upper }) => [lower, upper].filter((text) => text.length === 1)).join("") + " ";
+    const target = await eventually(
+      () =>
+        session.execute<string | null>(
+          `
+          const text = document.querySelector('[data-testid="normal-target"]')?.textContent ?? "";
+          const typable = [...text].every((character) => arguments[0].includes(character));
+          if (text !== "" && typable && !text.includes("\\u101B\\u103E")) return text;
+          document.querySelector(".normal-game-action").click();
+          return null;
+          `,
+          typable,
+        ).then((text) => text ?? undefined),
+      "a text that keys alone type",
+    );
+    await session.sendKeys("#input-box", target);
+    return eventually(
+      () =>
+        session.execute<{ toast: string; score: string } | null>(`
+          const toast = document.querySelector(".Toastify__toast")?.textContent;
+          const score = document.querySelectorAll(".normal-game-chip-value")[1]?.textContent;
+          return toast ? { toast, score } : null;
+        `).then((found) => found ?? undefined),
+      "the completion toast",
+    );
+  });
+
+  expect(outcome).toEqual({ toast: "Great job! Exercise completed.", score: "10" });
 });
 
 test("local storage written in one run is read in the next run", async () => {

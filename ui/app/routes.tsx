@@ -1,5 +1,7 @@
 import type { RouteObject } from "react-router";
 import { DictionaryPracticeScreen } from "../practice/DictionaryPracticeScreen.tsx";
+import { DictionaryGamePage } from "../games/dictionary/DictionaryGamePage.tsx";
+import { NormalGameScreen } from "../games/normal/NormalGameScreen.tsx";
 import { LessonScreen } from "../lessons/LessonScreen.tsx";
 import { gamesBackLink } from "../shell/backLinks.ts";
 import { EmptyScreen } from "./EmptyScreen.tsx";
@@ -15,9 +17,9 @@ const pageRoutes: RouteObject[] = [
   { path: "/learn/", element: <LessonScreen /> },
   { path: "/dictionary/learn/", element: <DictionaryPracticeScreen /> },
   { path: "/game/", element: <GamesMenu /> },
-  { path: "/game/normal/", element: <EmptyScreen heading="Normal Typing Game" back={gamesBackLink} /> },
+  { path: "/game/normal/", element: <NormalGameScreen /> },
   { path: "/game/fruit-ninja/", element: <EmptyScreen heading="Fruit Ninja Typing" back={gamesBackLink} /> },
-  { path: "/game/dictionary/", element: <EmptyScreen heading="Dictionary Typing Game" back={gamesBackLink} /> },
+  { path: "/game/dictionary/", element: <DictionaryGamePage /> },
   { path: "/game/car/", element: <EmptyScreen heading="Racing Car Typing" back={gamesBackLink} /> },
   { path: "/game/bird/", element: <EmptyScreen heading="Bird Typing" back={gamesBackLink} /> },
   {

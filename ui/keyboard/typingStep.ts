@@ -28,8 +28,11 @@ const ignoredKeys: ReadonlySet<string> = new Set(["Control", "Alt", "Meta", "Tab
 /** Inserts a character that no key of the layout types, so a learner without a Karen layout can go on. */
 export const insertKey = "ArrowRight";
 
-/** True when the key's output continues `target` at the end of `typed`, compared in code units. */
-function continuesTarget(target: string, typed: string, output: string): boolean {
+/**
+ * True when a key's output continues `target` at the end of `typed`: a single code unit must equal the one
+ * there, a longer output must stand there whole.
+ */
+export function continuesTarget(target: string, typed: string, output: string): boolean {
   const position = typed.length;
   if (output.length === 1) return target[position] === output;
   return output.length > 1 && target.startsWith(output, position);

@@ -1,0 +1,60 @@
+// Key press to committed DOM in the normal typing game on the longest built-in text (the dictionary is
+// made unavailable, so the built-in texts serve). Each sample runs from the key-down event reaching the
+// window to the mutation of the target text. Median and 95th percentile of alternating correct keys and
+// Backspace presses.
+import { startApp } from "../e2e/harness.ts";
+import { normalGameTexts } from "../ui/dictionary/builtinTexts.ts";
+import { shiftedKeyValues } from "../ui/keyboard/layout.ts";
+import { reverseKeyMap } from "../ui/keyboard/mapping.ts";
+import { percentile } from "./percentile.ts";
+
+const pressCount = 400;
+const longest = normalGameTexts.reduce((best, text) => (text.length > best.length ? text : best));
+const firstCharacter = Array.from(longest)[0]!;
+const position = reverseKeyMap.get(firstCharacter);
+if (!position) throw new Error(`no key types ${firstCharacter}`);
+const firstKey = position.shift ? shiftedKeyValues[position.key] : position.key;
+
+const app = await startApp();
+try {
+  const page = await app.newPage();
+  await page.route("**/englishtopwo.json", (route) => route.fulfill({ status: 404, body: "" }));
+  await page.goto("/game/normal/");
+  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
+  // Each press of the round button draws a text at random; press until the longest comes up.
+  const target = page.getByTestId("normal-target");
+  for (let attempt = 0; (await target.textContent().catch(() => null)) !== longest; attempt++) {
+    if (attempt > 200) throw new Error("the longest built-in text never came up");
+    await page.locator(".normal-game-action").click();
+    await target.waitFor();
+  }
+  await page.evaluate(() => {
+    const samples: number[] = [];
+    let pressedAt = 0;
+    window.addEventListener("keydown", () => (pressedAt = performance.now()), { capture: true });
+    new MutationObserver(() => {
+      if (pressedAt === 0) return;
+      samples.push(performance.now() - pressedAt);
+      pressedAt = 0;
+    }).observe(document.querySelector('[data-testid="normal-target"]')!, {
+      subtree: true,
+      attributes: true,
+      childList: true,
+      characterData: true,
+    });
+    Object.assign(window, { keyToDomSamples: samples });
+  });
+
+  for (let press = 0; press < pressCount; press += 2) {
+    await page.keyboard.press(firstKey);
+    await page.keyboard.press("Backspace");
+  }
+  const samples = await page.evaluate(() => (window as unknown as { keyToDomSamples: number[] }).keyToDomSamples);
+  const sorted = [...samples].sort((a, b) => a - b);
+  console.log(
+    `normal game key press to committed DOM: ${samples.length} presses, text of ${longest.length} code units: ` +
+      `median ${percentile(sorted, 50).toFixed(3)} ms, 95th percentile ${percentile(sorted, 95).toFixed(3)} ms`,
+  );
+} finally {
+  await app.close();
+}

@@ -1,0 +1,130 @@
+import type { Page } from "playwright-core";
+import { afterAll, beforeAll, expect, test } from "vitest";
+import { startApp, type App } from "./harness.ts";
+import { countLiveResources, liveResources } from "./liveResources.ts";
+import { answerDictionary, pressTextKeys } from "./typing.ts";
+
+let app: App;
+beforeAll(async () => {
+  app = await startApp();
+});
+afterAll(() => app.close());
+
+/** Waits for a state; the machine may be busy, so a state gets a while to arrive. */
+const poll = <T>(read: () => Promise<T>) => expect.poll(read, { timeout: 15_000 });
+
+// Two typable texts: after one is completed the other must follow.
+const texts = ["\u1000\u1001\u1010", "\u1014\u1015\u1019"];
+const records = texts.map((meaning, index) => ({ word: `word ${index}`, verb: "n", meaning, const: "", source: "test" }));
+
+async function openGame(page: Page): Promise<void> {
+  await answerDictionary(page, { body: records });
+  await page.goto("/game/normal/");
+  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
+}
+
+const clockStart = new Date("2026-01-01T00:00:00Z");
+
+/** Opens the game on a stopped clock that only `runFor` moves. */
+async function openGameOnFakeClock(page: Page): Promise<void> {
+  await page.clock.install({ time: clockStart });
+  await openGame(page);
+  await page.clock.pauseAt(new Date(clockStart.getTime() + 600_000));
+}
+
+const chip = (page: Page, label: string) =>
+  page.locator(".normal-game-chip", { hasText: label }).locator(".normal-game-chip-value").textContent();
+const target = (page: Page) => page.getByTestId("normal-target").textContent();
+const roundButton = (page: Page) => page.locator(".normal-game-action");
+const toasts = (page: Page) => page.locator(".Toastify__toast");
+
+test("a completed text scores 10 and raises one toast, and the round ends after 60 seconds", async () => {
+  const page = await app.newPage();
+  await openGameOnFakeClock(page);
+  await poll(() => page.locator(".normal-game-placeholder").textContent()).toBe("Ready to test your speed? Hit Start Game!");
+
+  await roundButton(page).click();
+  await poll(() => roundButton(page).textContent()).toBe("Running...");
+  await poll(() => target(page).then((text) => texts.includes(text ?? ""))).toBe(true);
+  const first = (await target(page))!;
+  await pressTextKeys(page, first);
+
+  await poll(() => chip(page, "Score")).toBe("10");
+  expect(await chip(page, "Completed")).toBe("1");
+  await poll(() => toasts(page).count()).toBe(1);
+  expect(await toasts(page).textContent()).toBe("Great job! Exercise completed.");
+  expect(await toasts(page).getAttribute("class")).toContain("Toastify__toast--success");
+  await poll(() => target(page)).toBe(texts.find((text) => text !== first));
+  await poll(() => page.locator("#input-box").inputValue()).toBe("");
+
+  await page.clock.runFor(50_000);
+  await poll(() => chip(page, "Time")).toBe("10s");
+  expect(await page.locator(".normal-game-chip-danger").count()).toBe(1);
+  await page.clock.runFor(10_000);
+  await poll(() => chip(page, "Time")).toBe("0s");
+  await poll(() => roundButton(page).textContent()).toBe("Play Again");
+  expect(await page.locator(".normal-game-placeholder").textContent()).toBe("Great session! Start a new game to practice more.");
+  expect(await page.locator(".normal-game-status").textContent()).toBe("Round finished! Check your results above.");
+  expect(await chip(page, "Score")).toBe("10");
+});
+
+test("pressing the button during a round starts it over without moving the clock's tick", async () => {
+  const page = await app.newPage();
+  await openGameOnFakeClock(page);
+  await roundButton(page).click();
+  await pressTextKeys(page, (await target(page))!);
+  await poll(() => chip(page, "Score")).toBe("10");
+
+  await page.clock.runFor(1500);
+  await poll(() => chip(page, "Time")).toBe("59s");
+  await roundButton(page).click();
+  await poll(() => chip(page, "Time")).toBe("60s");
+  expect(await chip(page, "Score")).toBe("0");
+  expect(await chip(page, "Completed")).toBe("0");
+  // The tick keeps its phase: half a second later it fires, not a whole second after the press.
+  await page.clock.runFor(600);
+  await poll(() => chip(page, "Time")).toBe("59s");
+});
+
+test("the text field maps only newly entered text and takes what the window keys leave to it", async () => {
+  const page = await app.newPage();
+  await openGame(page);
+  await roundButton(page).click();
+  const field = page.locator("#input-box");
+  await field.focus();
+
+  await page.keyboard.insertText("?");
+  await poll(() => field.inputValue()).toBe("/");
+  await page.keyboard.insertText("q");
+  await poll(() => field.inputValue()).toBe("/\u1006");
+
+  await page.keyboard.press("Shift+Y");
+  await poll(() => field.inputValue()).toBe("/\u1006\u1069\u1037");
+  expect(await page.locator(".timed-exercise-help").textContent()).toBe("Keep typing...");
+  expect(await page.getByTestId("normal-figures").textContent()).toContain("0 errors");
+
+  await page.getByRole("button", { name: "Clear" }).click();
+  await poll(() => field.inputValue()).toBe("");
+  await page.keyboard.press("Shift+Y");
+  await page.keyboard.press("q");
+  await poll(() => page.locator(".timed-exercise-help").textContent()).toBe("Wrong key - try again");
+  expect(await field.getAttribute("aria-invalid")).toBe("true");
+  expect(await page.getByTestId("normal-figures").textContent()).toContain("1 errors");
+});
+
+test("leaving the screen in the middle of a round leaves no timer or listener running", async () => {
+  const page = await app.newPage();
+  await countLiveResources(page);
+  await answerDictionary(page, { body: records });
+  await page.goto("/game/");
+  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
+  const before = await liveResources(page);
+
+  await page.locator('a[href="/game/normal/"]').click();
+  await roundButton(page).click();
+  await pressTextKeys(page, (await target(page))!);
+  await poll(() => toasts(page).count()).toBe(1);
+  await page.locator("a.back-button").click();
+
+  await poll(() => liveResources(page)).toEqual(before);
+});

@@ -1,0 +1,45 @@
+import { Info } from "lucide-react";
+import { placedCodePoints } from "../../keyboard/codePoints.ts";
+import type { DictionaryRound } from "./dictionaryRound.ts";
+
+function cardClass(flash: boolean, lastKeyCorrect: boolean): string {
+  if (flash) return "dict-game-card dict-game-card-correct";
+  return lastKeyCorrect ? "dict-game-card" : "dict-game-card dict-game-card-wrong";
+}
+
+function characterClass(offset: number, typedLength: number): string {
+  if (offset < typedLength) return "dict-char-correct";
+  return offset === typedLength ? "dict-char-current" : "dict-char-pending";
+}
+
+/** The word to type with its hint, what is typed so far and how far along it is. */
+export function DictionaryWordCard({ round, flash, showEnglish }: { round: DictionaryRound; flash: boolean; showEnglish: boolean }) {
+  const target = round.entry?.meaning ?? "";
+  const word = round.entry?.word ?? "";
+  const percent = target.length === 0 ? 0 : Math.round((round.typed.length / target.length) * 100);
+  return (
+    <div className={cardClass(flash, round.lastKeyCorrect)} data-testid="dict-game-card">
+      {showEnglish && word !== "" && (
+        <div className="dict-game-meaning">
+          <Info size={16} aria-hidden="true" />
+          <span>{word}</span>
+        </div>
+      )}
+      <div className="dict-game-target" data-testid="dict-game-target">
+        {placedCodePoints(target).map(({ character, offset }) => (
+          <span key={offset} className={characterClass(offset, round.typed.length)}>
+            {character}
+          </span>
+        ))}
+      </div>
+      <div className="dict-game-typed" data-testid="dict-game-typed">
+        {round.typed === "" ? <span className="dict-game-placeholder">Type the word...</span> : round.typed}
+      </div>
+      <div className="dict-game-word-progress">
+        <div className="dict-game-word-progress-fill" style={{ width: `${percent}%` }} />
+      </div>
+      {round.streak >= 3 && <span className="race-streak-badge dict-game-streak">{round.streak}x Streak!</span>}
+      {!round.lastKeyCorrect && <p className="dict-error-msg">Wrong key - try again</p>}
+    </div>
+  );
+}

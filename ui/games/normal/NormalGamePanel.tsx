@@ -1,0 +1,38 @@
+import { CheckCircle2, Keyboard } from "lucide-react";
+import { TimedExerciseView } from "./TimedExerciseView.tsx";
+
+interface NormalGamePanelProps {
+  readonly running: boolean;
+  readonly isFinished: boolean;
+  readonly statusText: string;
+  readonly exercise: string;
+  readonly completed: number;
+  readonly roundNumber: number;
+  readonly onComplete: () => void;
+}
+
+function statusClass(running: boolean, isFinished: boolean): string {
+  if (running) return "normal-game-status normal-game-status-running";
+  return isFinished ? "normal-game-status normal-game-status-finished" : "normal-game-status";
+}
+
+/** The round's status line over the exercise, or a placeholder between rounds. */
+export function NormalGamePanel({ running, isFinished, statusText, exercise, completed, roundNumber, onComplete }: NormalGamePanelProps) {
+  return (
+    <div className="normal-game-panel">
+      <p className={statusClass(running, isFinished)} role="status">
+        {running && <span className="normal-game-status-dot animate-pulse" aria-hidden="true" />}
+        {isFinished && <CheckCircle2 size={16} aria-hidden="true" />}
+        {statusText}
+      </p>
+      {running ? (
+        <TimedExerciseView key={`${roundNumber}/${completed}/${exercise}`} exercise={exercise} onComplete={onComplete} />
+      ) : (
+        <div className="normal-game-placeholder">
+          <Keyboard size={32} aria-hidden="true" />
+          <p>{isFinished ? "Great session! Start a new game to practice more." : "Ready to test your speed? Hit Start Game!"}</p>
+        </div>
+      )}
+    </div>
+  );
+}

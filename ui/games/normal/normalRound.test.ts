@@ -1,0 +1,41 @@
+import { describe, expect, it } from "vitest";
+import { completeExercise, idleRound, isRoundFinished, roundStatusText, startRound, tickRound } from "./normalRound.ts";
+
+const pool = ["first", "second", "third"];
+const alwaysFirst = () => 0;
+
+describe("a round of the copying game", () => {
+  it("runs 60 ticks from 60 down to 0 and then is finished", () => {
+    let round = startRound(idleRound(pool), pool, alwaysFirst);
+    const clock: number[] = [round.timeLeft];
+    let ticks = 0;
+    while (round.running) {
+      round = tickRound(round);
+      clock.push(round.timeLeft);
+      ticks += 1;
+    }
+    expect(ticks).toBe(60);
+    expect(clock.slice(0, 3)).toEqual([60, 59, 58]);
+    expect(clock.slice(-2)).toEqual([1, 0]);
+    expect(isRoundFinished(round)).toBe(true);
+    expect(roundStatusText(round)).toBe("Round finished! Check your results above.");
+  });
+
+  it("scores 10 per completed text and moves to a different text", () => {
+    const round = completeExercise(startRound(idleRound(pool), pool, alwaysFirst), pool, () => 0.5);
+    expect(round).toMatchObject({ score: 10, completed: 1, exercise: "second" });
+  });
+
+  it("restarts when the button is pressed during a round", () => {
+    let round = startRound(idleRound(pool), pool, alwaysFirst);
+    round = tickRound(tickRound(completeExercise(round, pool, () => 0.9)));
+    const restarted = startRound(round, pool, () => 0.5);
+    expect(restarted).toEqual({ running: true, timeLeft: 60, score: 0, completed: 0, exercise: "second", roundNumber: 2 });
+  });
+
+  it("scores nothing once the round is over", () => {
+    const over = { ...idleRound(pool), timeLeft: 0 };
+    expect(completeExercise(over, pool, alwaysFirst)).toBe(over);
+    expect(roundStatusText(idleRound(pool))).toBe("Press Start Game to begin a 60-second challenge.");
+  });
+});

@@ -1,0 +1,151 @@
+import { describe, expect, it } from "vitest";
+import { fieldEdited, freshTimedTyping, nextStep, timedKeyStep, type PendingComposite, type TimedTyping } from "./timedTyping.ts";
+
+const asat = "\u103A";
+const oo = "\u1065"; // the "o" key
+const ka = "\u1000"; // "u"
+const aa = "\u1062"; // typed by no key; a system Karen layout reports it as the key value
+const nya = "\u1063";
+
+function typing(typed: string, pending?: PendingComposite): TimedTyping {
+  return pending ? { typed, lastKeyCorrect: true, pending } : { typed, lastKeyCorrect: true };
+}
+
+/** Presses keys one after another and returns the final state and the number of wrong keys. */
+function press(target: string, start: TimedTyping, keys: string[]) {
+  let state = start;
+  let errors = 0;
+  for (const key of keys) {
+    const step = timedKeyStep(target, state, key, false);
+    if (step.kind !== "type") continue;
+    state = step.typing;
+    if (step.error) errors += 1;
+  }
+  return { state, errors };
+}
+
+describe("key presses on the copying game's text", () => {
+  it.each([
+    { case: "a correct key", target: ka, keys: ["u"], typed: ka, pending: undefined, errors: 0 },
+    { case: "a wrong key", target: ka, keys: ["q"], typed: "", pending: undefined, errors: 1 },
+    {
+      case: "the o key before an ASAT starts a pending composite",
+      target: oo + asat,
+      keys: ["o"],
+      typed: "",
+      pending: { expect: oo + asat, seq: [oo, asat], index: 1 },
+      errors: 0,
+    },
+    {
+      case: "no key types the ASAT, so every key after o is wrong",
+      target: oo + asat,
+      keys: ["o", "h", "o", "Enter"],
+      typed: "",
+      pending: { expect: oo + asat, seq: [oo, asat], index: 1 },
+      errors: 3,
+    },
+    {
+      case: "Backspace steps back inside the pending composite and then drops it",
+      target: oo + asat,
+      keys: ["o", "Backspace", "Backspace"],
+      typed: "",
+      pending: undefined,
+      errors: 0,
+    },
+    {
+      case: "a pair ahead is still typed one unit at a time",
+      target: "\u103B\u1037",
+      keys: ["s", "h"],
+      typed: "\u103B\u1037",
+      pending: undefined,
+      errors: 0,
+    },
+    { case: "Backspace removes a whole cluster", target: "\u1000\u102D", keys: ["u", "d", "Backspace"], typed: "", pending: undefined, errors: 0 },
+  ])("$case", ({ target, keys, typed, pending, errors }) => {
+    const result = press(target, freshTimedTyping, keys);
+    expect(result.state.typed).toBe(typed);
+    expect(result.state.pending).toEqual(pending);
+    expect(result.errors).toBe(errors);
+  });
+
+  it("keeps the pending composite after a Backspace to its first part, so the part can be typed again", () => {
+    const step = timedKeyStep(oo + asat, typing("", { expect: oo + asat, seq: [oo, asat], index: 1 }), "Backspace", false);
+    expect(step).toEqual({ kind: "type", typing: typing("", { expect: oo + asat, seq: [oo, asat], index: 0 }), error: false });
+    if (step.kind !== "type") return;
+    expect(press(oo + asat, step.typing, ["o"]).state.pending?.index).toBe(1);
+  });
+
+  const twoWays = aa + aa + asat;
+  it.each([
+    { case: "the first part list, part by part", keys: [aa, asat], typed: twoWays, pending: undefined },
+    { case: "the second part list, switched to after the shared first part", keys: [aa + asat], typed: twoWays, pending: undefined },
+    { case: "the whole composite in one", keys: [twoWays], typed: twoWays, pending: undefined },
+  ])("completes a composite with two part lists: $case", ({ keys, typed, pending }) => {
+    const started = typing("", { expect: twoWays, seq: [aa, aa, asat], index: 1 });
+    const result = press(twoWays, started, keys);
+    expect(result.state.typed).toBe(typed);
+    expect(result.state.pending).toEqual(pending);
+    expect(result.errors).toBe(0);
+  });
+
+  it("switches to the other part list when it agrees so far and leaves the rest pending", () => {
+    const composite = aa + nya + "'";
+    const started = typing("", { expect: composite, seq: [aa, nya, asat], index: 1 });
+    expect(press(composite, started, [nya + asat]).state).toEqual(typing(composite));
+    expect(press(composite, started, [nya]).state.pending).toEqual({ expect: composite, seq: [aa, nya, asat], index: 2 });
+  });
+
+  it.each([
+    { case: "Shift+Y, a two-character output", key: "Y", kind: "pass" },
+    { case: "Enter", key: "Enter", kind: "pass" },
+    { case: "an arrow key", key: "ArrowLeft", kind: "pass" },
+    { case: "Shift itself", key: "Shift", kind: "shift" },
+  ])("leaves $case to the text field without counting an error", ({ key, kind }) => {
+    expect(timedKeyStep(ka, freshTimedTyping, key, false)).toEqual({ kind });
+  });
+
+  it("ignores keys while an input method composes", () => {
+    expect(timedKeyStep(ka, freshTimedTyping, "q", true)).toEqual({ kind: "pass" });
+  });
+});
+
+describe("what the exercise highlights and lights next", () => {
+  it.each([
+    {
+      case: "a composite ahead is highlighted whole and lights no single key",
+      target: ka + "\u103B\u1037",
+      typing: typing(ka),
+      step: { highlighted: "\u103B\u1037", restStart: 3, compositeExpected: "\u103B\u1037" },
+    },
+    {
+      case: "the longest composite ahead wins",
+      target: "\u1014\u1037\u1063\u103A",
+      typing: typing(""),
+      step: { highlighted: "\u1014\u1037\u1063\u103A", restStart: 4, compositeExpected: "\u1014\u1037\u1063\u103A" },
+    },
+    {
+      case: "a pending composite shows its next part",
+      target: oo + asat,
+      typing: typing("", { expect: oo + asat, seq: [oo, asat], index: 1 }),
+      step: { highlighted: asat, restStart: 0, currentKey: asat, compositeExpected: oo + asat },
+    },
+    { case: "otherwise the next unit", target: ka + ka, typing: typing(ka), step: { highlighted: ka, restStart: 2, currentKey: ka } },
+  ])("$case", ({ target, typing: state, step }) => {
+    expect(nextStep(target, state)).toEqual(step);
+  });
+});
+
+describe("edits made in the text field", () => {
+  it.each([
+    { case: "a typed letter is mapped", before: "", content: "q", typed: "\u1006" },
+    { case: "Shift+Y gives its two characters", before: ka, content: ka + "Y", typed: ka + "\u1069\u1037" },
+    { case: "earlier characters are not mapped again", before: "?", content: "?/", typed: "??" },
+    { case: "an insertion in the middle maps only itself", before: "??", content: "?q?", typed: "?\u1006?" },
+    { case: "Karen text from an input method stays", before: ka, content: ka + aa + asat, typed: ka + aa + asat },
+    { case: "Enter's line break stays", before: ka, content: ka + "\n", typed: ka + "\n" },
+    { case: "a cut keeps what is left", before: ka + "?" + ka, content: ka + ka, typed: ka + ka },
+  ])("$case", ({ before, content, typed }) => {
+    const pending = { expect: oo + asat, seq: [oo, asat], index: 1 };
+    expect(fieldEdited(typing(before, pending), content)).toEqual(typing(typed));
+  });
+});

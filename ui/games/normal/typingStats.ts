@@ -1,0 +1,44 @@
+import { splitGraphemes } from "../../keyboard/graphemes.ts";
+
+/** Timing and errors of one text; times are readings of a monotonic clock in ms. */
+export interface TypingStats {
+  readonly startTime?: number;
+  readonly endTime?: number;
+  readonly errorCount: number;
+}
+
+export const freshTypingStats: TypingStats = { errorCount: 0 };
+
+export interface TypingFigures {
+  readonly elapsedMs: number;
+  readonly grossWPM: number;
+  readonly errors: number;
+  readonly accuracy: number;
+}
+
+export function recordError(stats: TypingStats): TypingStats {
+  return { ...stats, errorCount: stats.errorCount + 1 };
+}
+
+/**
+ * Takes the start time once something is typed and the end time once the text is complete; emptying
+ * the text again keeps the start.
+ */
+export function markTimes(stats: TypingStats, typed: string, target: string, now: number): TypingStats {
+  const startTime = stats.startTime ?? (typed === "" ? undefined : now);
+  const endTime = stats.endTime ?? (startTime !== undefined && typed === target ? now : undefined);
+  return startTime === stats.startTime && endTime === stats.endTime ? stats : { ...stats, startTime, endTime };
+}
+
+/** Words per minute counts five user-perceived characters a word; accuracy is errors per character. */
+export function typingFigures(stats: TypingStats, typed: string, now: number): TypingFigures {
+  const elapsedMs = stats.startTime === undefined ? 0 : (stats.endTime ?? now) - stats.startTime;
+  const minutes = Math.max(elapsedMs / 60000, 1 / 60000);
+  const characters = splitGraphemes(typed).length;
+  return {
+    elapsedMs,
+    grossWPM: Math.round(characters / 5 / minutes),
+    errors: stats.errorCount,
+    accuracy: Math.round(Math.max(0, 100 - (stats.errorCount / Math.max(characters, 1)) * 100)),
+  };
+}
