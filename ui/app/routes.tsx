@@ -1,4 +1,5 @@
 import type { RouteObject } from "react-router";
+import { FruitGamePage } from "../games/fruit/FruitGamePage.tsx";
 import { DictionaryPracticeScreen } from "../practice/DictionaryPracticeScreen.tsx";
 import { LessonScreen } from "../lessons/LessonScreen.tsx";
 import { gamesBackLink } from "../shell/backLinks.ts";
@@ -16,7 +17,7 @@ const pageRoutes: RouteObject[] = [
   { path: "/dictionary/learn/", element: <DictionaryPracticeScreen /> },
   { path: "/game/", element: <GamesMenu /> },
   { path: "/game/normal/", element: <EmptyScreen heading="Normal Typing Game" back={gamesBackLink} /> },
-  { path: "/game/fruit-ninja/", element: <EmptyScreen heading="Fruit Ninja Typing" back={gamesBackLink} /> },
+  { path: "/game/fruit-ninja/", element: <FruitGamePage /> },
   { path: "/game/dictionary/", element: <EmptyScreen heading="Dictionary Typing Game" back={gamesBackLink} /> },
   { path: "/game/car/", element: <EmptyScreen heading="Racing Car Typing" back={gamesBackLink} /> },
   { path: "/game/bird/", element: <EmptyScreen heading="Bird Typing" back={gamesBackLink} /> },
