@@ -1,4 +1,5 @@
 import type { RouteObject } from "react-router";
+import { RacingCarPage } from "../games/car/RacingCarPage.tsx";
 import { FruitGamePage } from "../games/fruit/FruitGamePage.tsx";
 import { DictionaryPracticeScreen } from "../practice/DictionaryPracticeScreen.tsx";
 import { LessonScreen } from "../lessons/LessonScreen.tsx";
@@ -19,7 +20,7 @@ const pageRoutes: RouteObject[] = [
   { path: "/game/normal/", element: <EmptyScreen heading="Normal Typing Game" back={gamesBackLink} /> },
   { path: "/game/fruit-ninja/", element: <FruitGamePage /> },
   { path: "/game/dictionary/", element: <EmptyScreen heading="Dictionary Typing Game" back={gamesBackLink} /> },
-  { path: "/game/car/", element: <EmptyScreen heading="Racing Car Typing" back={gamesBackLink} /> },
+  { path: "/game/car/", element: <RacingCarPage /> },
   { path: "/game/bird/", element: <EmptyScreen heading="Bird Typing" back={gamesBackLink} /> },
   {
     path: "/game/underwater/",
