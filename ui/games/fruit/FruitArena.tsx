@@ -34,7 +34,8 @@ function FruitView({ fruit }: { fruit: Fruit }) {
   );
 }
 
-function SlashView({ slash }: { slash: Slash }) {
+// A slash stays where it was cut, so frames redraw it only when it comes or goes.
+const SlashView = memo(function SlashView({ slash }: { slash: Slash }) {
   return (
     <span className="fn-slash" style={{ left: `${slash.x}%`, top: slash.y }} aria-hidden="true">
       {slash.char}
@@ -47,7 +48,7 @@ function SlashView({ slash }: { slash: Slash }) {
       ))}
     </span>
   );
-}
+});
 
 /** The dark sky the fruits fly in; whatever leaves it is clipped but stays in play. */
 export function FruitArena({ measureRef, stars, fruits, slashes, combo }: FruitArenaProps) {

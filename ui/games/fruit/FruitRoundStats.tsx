@@ -1,7 +1,7 @@
-import type { ReactNode } from "react";
+import { memo, type ReactNode } from "react";
 import { TimeBar } from "../common/TimeBar.tsx";
 import { isTimeRunningOut, roundSeconds, timeBarPercent } from "../common/roundClock.ts";
-import { startingLives, type FruitRound } from "./fruitRound.ts";
+import { startingLives } from "./fruitRound.ts";
 
 const hearts = Array.from({ length: startingLives }, (_, index) => index);
 
@@ -14,25 +14,33 @@ function Stat({ label, children, tone }: { label: string; children: ReactNode; t
   );
 }
 
-/** The time bar and the round's figures above the arena. */
-export function FruitRoundStats({ round, typed }: { round: FruitRound; typed: string }) {
+interface FruitRoundStatsProps {
+  readonly timeLeft: number;
+  readonly score: number;
+  readonly combo: number;
+  readonly lives: number;
+  readonly typed: string;
+}
+
+/** The time bar and the round's figures above the arena; frames that only move fruits leave it alone. */
+export const FruitRoundStats = memo(function FruitRoundStats({ timeLeft, score, combo, lives, typed }: FruitRoundStatsProps) {
   return (
     <section className="race-card fn-round-card" aria-label="Round">
-      <TimeBar percent={timeBarPercent(round.timeLeft, roundSeconds)} />
+      <TimeBar percent={timeBarPercent(timeLeft, roundSeconds)} />
       <div className="fn-stats">
-        <Stat label="Time" tone={isTimeRunningOut(round.timeLeft) ? "game-tone-danger" : undefined}>
-          {round.timeLeft}s
+        <Stat label="Time" tone={isTimeRunningOut(timeLeft) ? "game-tone-danger" : undefined}>
+          {timeLeft}s
         </Stat>
         <Stat label="Score" tone="game-tone-brand">
-          {round.score}
+          {score}
         </Stat>
-        <Stat label="Combo" tone={round.combo >= 5 ? "game-tone-warning" : undefined}>
-          {round.combo}x
+        <Stat label="Combo" tone={combo >= 5 ? "game-tone-warning" : undefined}>
+          {combo}x
         </Stat>
         <Stat label="Lives">
-          <span className="fn-lives" aria-label={`${round.lives} of ${startingLives}`}>
+          <span className="fn-lives" aria-label={`${lives} of ${startingLives}`}>
             {hearts.map((index) => (
-              <span key={index} className={index < round.lives ? "fn-life" : "fn-life fn-life-lost"}>
+              <span key={index} className={index < lives ? "fn-life" : "fn-life fn-life-lost"}>
                 ♥
               </span>
             ))}
@@ -44,4 +52,4 @@ export function FruitRoundStats({ round, typed }: { round: FruitRound; typed: st
       </div>
     </section>
   );
-}
+});

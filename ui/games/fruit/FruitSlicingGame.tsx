@@ -137,7 +137,13 @@ export function FruitSlicingGame({ random = Math.random }: { random?: Random }) 
   }
   return (
     <div className="fn-game fn-game-playing">
-      <FruitRoundStats round={round} typed={typed} />
+      <FruitRoundStats
+        timeLeft={round.timeLeft}
+        score={round.score}
+        combo={round.combo}
+        lives={round.lives}
+        typed={typed}
+      />
       <FruitArena measureRef={arenaRef} stars={stars} fruits={round.fruits} slashes={round.slashes} combo={round.combo} />
     </div>
   );
