@@ -43,7 +43,8 @@ try {
   await page.clock.install({ time: 0 });
   await page.goto("/game/fruit-ninja/");
   await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
-  await page.clock.pauseAt(10_000);
+  // Later than now however slowly the page loaded, and late enough for a round's first frame to throw.
+  await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 2_000);
   const session = await page.context().newCDPSession(page);
   await session.send("Performance.enable");
 
