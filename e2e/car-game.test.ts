@@ -2,6 +2,7 @@ import type { Page } from "playwright-core";
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { startApp, type App } from "./harness.ts";
 import { countLiveResources, liveResources } from "./liveResources.ts";
+import { openWithStoppedClock } from "./stoppedClock.ts";
 import { pressTextKeys } from "./typing.ts";
 
 let app: App;
@@ -9,17 +10,6 @@ beforeAll(async () => {
   app = await startApp();
 });
 afterAll(() => app.close());
-
-/** Opens the game with the page's clock stopped, so the timers run only when the test lets time pass. */
-async function openWithStoppedClock(): Promise<Page> {
-  const page = await app.newPage();
-  await page.clock.install({ time: 0 });
-  await page.goto("/game/car/");
-  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
-  // Later than now however slowly the page loaded, and late enough for a round's first frame to throw.
-  await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 2_000);
-  return page;
-}
 
 const hud = (page: Page, label: string) =>
   page.locator(".race-hud-stat", { hasText: label }).locator(".race-hud-value").textContent();
@@ -37,7 +27,7 @@ async function countDownToRace(page: Page): Promise<void> {
 }
 
 test("a beginner race from the menu through the countdown to victory in ten correct keys", async () => {
-  const page = await openWithStoppedClock();
+  const page = await openWithStoppedClock(app, "/game/car/");
   expect(await page.locator(".race-diff-facts").textContent()).toBe("Time: 75sAI: SlowPenalty: None");
 
   await countDownToRace(page);
@@ -63,7 +53,7 @@ test("a beginner race from the menu through the countdown to victory in ten corr
 });
 
 test("Escape skips without penalty, and an idle learner loses to the computer car", async () => {
-  const page = await openWithStoppedClock();
+  const page = await openWithStoppedClock(app, "/game/car/");
   await page.getByRole("button", { name: /Hard/ }).click();
   expect(await page.locator(".race-diff-facts").textContent()).toBe("Time: 55sAI: FastPenalty: -3.5%");
   await page.getByRole("button", { name: "Start Race" }).click();

@@ -2,6 +2,7 @@ import type { Page } from "playwright-core";
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { startApp, type App } from "./harness.ts";
 import { countLiveResources, liveResources } from "./liveResources.ts";
+import { openWithStoppedClock } from "./stoppedClock.ts";
 import { pressTextKeys } from "./typing.ts";
 
 let app: App;
@@ -10,24 +11,13 @@ beforeAll(async () => {
 });
 afterAll(() => app.close());
 
-/** Opens the game with the page's clock stopped, so fruits move only when the test lets time run. */
-async function openWithStoppedClock(): Promise<Page> {
-  const page = await app.newPage();
-  await page.clock.install({ time: 0 });
-  await page.goto("/game/fruit-ninja/");
-  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
-  // Later than now however slowly the page loaded, and late enough for a round's first frame to throw.
-  await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 2_000);
-  return page;
-}
-
 const stat = (page: Page, label: string) =>
   page.locator(".fn-stat", { hasText: label }).locator(".stat-value").textContent();
 const fruitCharacters = (page: Page) => page.getByTestId("fruit").allTextContents();
 const button = (page: Page, name: string) => page.getByRole("button", { name, exact: true });
 
 test("typing the characters of the fruits in the arena slices them for the difficulty's points", async () => {
-  const page = await openWithStoppedClock();
+  const page = await openWithStoppedClock(app, "/game/fruit-ninja/");
   await button(page, "Medium").click();
   await button(page, "Very Fast").click();
   await button(page, "Start Game").click();
@@ -53,7 +43,7 @@ test("typing the characters of the fruits in the arena slices them for the diffi
 });
 
 test("a key that no fruit carries shows what it typed and costs nothing", async () => {
-  const page = await openWithStoppedClock();
+  const page = await openWithStoppedClock(app, "/game/fruit-ninja/");
   await button(page, "Start Game").click();
   await page.clock.runFor(100);
   await expect.poll(() => fruitCharacters(page).then((characters) => characters.length)).toBe(1);
@@ -68,7 +58,7 @@ test("a key that no fruit carries shows what it typed and costs nothing", async 
 });
 
 test("fruits that fall out take the lives and end the round; Play Again and Settings follow", async () => {
-  const page = await openWithStoppedClock();
+  const page = await openWithStoppedClock(app, "/game/fruit-ninja/");
   await button(page, "Start Game").click();
   await page.clock.runFor(20_000);
 

@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { randomSequence } from "../common/fakeRandom.ts";
 import type { Random } from "../common/random.ts";
 import {
   advanceFrame,
@@ -12,15 +13,6 @@ import {
   type FruitRound,
 } from "./fruitRound.ts";
 import { fruitColors } from "./fruitTables.ts";
-
-function sequence(...numbers: number[]): Random {
-  let next = 0;
-  return () => {
-    const number = numbers[next++];
-    if (number === undefined) throw new Error("the fake random source ran out");
-    return number;
-  };
-}
 
 const noDraws: Random = () => {
   throw new Error("nothing should be drawn");
@@ -43,7 +35,7 @@ function roundWith(fruits: Fruit[], changes: Partial<FruitRound> = {}): FruitRou
 
 describe("spawning", () => {
   it("throws a fruit up from below the arena with independent draws", () => {
-    const round = spawnFruit(freshFruitRound, { ...settings, motionMultiplier: 1.25 }, sequence(0.5, 0.99, 0.25, 1 / 3, 0.5));
+    const round = spawnFruit(freshFruitRound, { ...settings, motionMultiplier: 1.25 }, randomSequence(0.5, 0.99, 0.25, 1 / 3, 0.5));
 
     expect(round.fruits).toEqual([
       { id: 1, char: "c", color: fruitColors[7], x: 30, y: 420, vx: (1 / 3 - 0.5) * 1.5 * 1.25, vy: -8 * 1.25 },
@@ -53,7 +45,7 @@ describe("spawning", () => {
   it("draws from the concatenated lists, so a character listed twice comes twice as often", () => {
     const characters = ["a", "b", "a"];
     const picks = [0, 0.34, 0.67].map(
-      (r) => spawnFruit(freshFruitRound, { ...settings, characters }, sequence(r, 0, 0, 0, 0)).fruits[0]!.char,
+      (r) => spawnFruit(freshFruitRound, { ...settings, characters }, randomSequence(r, 0, 0, 0, 0)).fruits[0]!.char,
     );
 
     expect(picks).toEqual(["a", "b", "a"]);
