@@ -1,4 +1,6 @@
 import type { RouteObject } from "react-router";
+import { RacingCarPage } from "../games/car/RacingCarPage.tsx";
+import { FruitGamePage } from "../games/fruit/FruitGamePage.tsx";
 import { DictionaryPracticeScreen } from "../practice/DictionaryPracticeScreen.tsx";
 import { DictionaryGamePage } from "../games/dictionary/DictionaryGamePage.tsx";
 import { NormalGameScreen } from "../games/normal/NormalGameScreen.tsx";
@@ -18,9 +20,9 @@ const pageRoutes: RouteObject[] = [
   { path: "/dictionary/learn/", element: <DictionaryPracticeScreen /> },
   { path: "/game/", element: <GamesMenu /> },
   { path: "/game/normal/", element: <NormalGameScreen /> },
-  { path: "/game/fruit-ninja/", element: <EmptyScreen heading="Fruit Ninja Typing" back={gamesBackLink} /> },
+  { path: "/game/fruit-ninja/", element: <FruitGamePage /> },
   { path: "/game/dictionary/", element: <DictionaryGamePage /> },
-  { path: "/game/car/", element: <EmptyScreen heading="Racing Car Typing" back={gamesBackLink} /> },
+  { path: "/game/car/", element: <RacingCarPage /> },
   { path: "/game/bird/", element: <EmptyScreen heading="Bird Typing" back={gamesBackLink} /> },
   {
     path: "/game/underwater/",

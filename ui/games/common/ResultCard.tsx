@@ -12,6 +12,8 @@ interface ResultCardProps {
   readonly icon: ReactNode;
   readonly title: string;
   readonly subtitle: ReactNode;
+  /** Anything the game shows between the line and the figures. */
+  readonly details?: ReactNode;
   readonly figures: readonly ResultFigure[];
   /** The buttons under the figures. */
   readonly children: ReactNode;
@@ -19,12 +21,13 @@ interface ResultCardProps {
 }
 
 /** The card at the end of a round: badge, title, a line, figures in two columns and what to do next. */
-export function ResultCard({ won, icon, title, subtitle, figures, children, className }: ResultCardProps) {
+export function ResultCard({ won, icon, title, subtitle, details, figures, children, className }: ResultCardProps) {
   return (
     <section className={className ? `race-result-card ${className}` : "race-result-card"} aria-label="Result">
       <div className={`race-result-badge ${won ? "race-result-badge-win" : "race-result-badge-lose"}`}>{icon}</div>
       <h2 className="game-result-title">{title}</h2>
       <p className="game-result-subtitle">{subtitle}</p>
+      {details}
       <dl className="game-result-figures">
         {figures.map(({ label, value }) => (
           <div className="game-result-figure" key={label}>

@@ -1,8 +1,10 @@
 // @vitest-environment jsdom
-import { renderHook } from "@testing-library/react";
+import { act, renderHook } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { useAnimationFrames } from "./useAnimationFrames.ts";
 import { useInterval } from "./useInterval.ts";
+import { useLatestState } from "./useLatestState.ts";
+import { usePendingTimeouts } from "./usePendingTimeouts.ts";
 import { useRestartableTimeout } from "./useRestartableTimeout.ts";
 
 beforeEach(() => vi.useFakeTimers());
@@ -50,5 +52,33 @@ describe("the games' timer hooks", () => {
 
     expect(steps).toEqual([16, 16, 16, 16]);
     expect(vi.getTimerCount()).toBe(0);
+  });
+
+  it("keeps each scheduled call apart and drops all that are pending at once", () => {
+    const calls: string[] = [];
+    const { result, unmount } = renderHook(() => usePendingTimeouts());
+    result.current.schedule(() => calls.push("first"), 300);
+    result.current.schedule(() => calls.push("second"), 500);
+    vi.advanceTimersByTime(400);
+    result.current.cancelAll();
+    result.current.schedule(() => calls.push("third"), 100);
+    vi.advanceTimersByTime(1000);
+    result.current.schedule(() => calls.push("never"), 100);
+    unmount();
+    vi.advanceTimersByTime(1000);
+
+    expect(calls).toEqual(["first", "third"]);
+    expect(vi.getTimerCount()).toBe(0);
+  });
+
+  it("lets two events in one frame each read what the other wrote", () => {
+    const { result } = renderHook(() => useLatestState(0));
+    const [, read, write] = result.current;
+    act(() => {
+      write(read() + 1);
+      write(read() + 1);
+    });
+
+    expect(result.current[0]).toBe(2);
   });
 });

@@ -1,15 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { pickDifferent, type Random } from "./random.ts";
-
-/** A random source that returns the given numbers in turn. */
-function sequence(...numbers: number[]): Random {
-  let next = 0;
-  return () => {
-    const number = numbers[next++];
-    if (number === undefined) throw new Error("the fake random source ran out");
-    return number;
-  };
-}
+import { randomSequence } from "./fakeRandom.ts";
+import { pickDifferent } from "./random.ts";
 
 describe("pickDifferent", () => {
   it.each([
@@ -21,6 +12,6 @@ describe("pickDifferent", () => {
     // Nothing else to draw: the loop would never end.
     { list: ["a", "a"], previous: "a", draws: [], pick: "a" },
   ])("picks $pick from $list after $previous", ({ list, previous, draws, pick }) => {
-    expect(pickDifferent(list, previous, sequence(...draws))).toBe(pick);
+    expect(pickDifferent(list, previous, randomSequence(...draws))).toBe(pick);
   });
 });

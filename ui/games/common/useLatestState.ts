@@ -1,0 +1,16 @@
+import { useCallback, useRef, useState } from "react";
+
+/**
+ * State that key handlers, timers and frame callbacks read and replace directly: `read` gives the newest
+ * value even before React has rendered it, so two events in one frame never work on a stale copy.
+ */
+export function useLatestState<T>(initial: T): readonly [T, () => T, (next: T) => void] {
+  const [state, setState] = useState(initial);
+  const latest = useRef(state);
+  const read = useCallback(() => latest.current, []);
+  const write = useCallback((next: T) => {
+    latest.current = next;
+    setState(next);
+  }, []);
+  return [state, read, write];
+}

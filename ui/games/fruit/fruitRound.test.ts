@@ -1,0 +1,144 @@
+import { describe, expect, it } from "vitest";
+import { randomSequence } from "../common/fakeRandom.ts";
+import type { Random } from "../common/random.ts";
+import {
+  advanceFrame,
+  freshFruitRound,
+  isRoundOver,
+  sliceFruit,
+  spawnFruit,
+  tickFruitClock,
+  type Fruit,
+  type FruitFrameSettings,
+  type FruitRound,
+} from "./fruitRound.ts";
+import { fruitColors } from "./fruitTables.ts";
+
+const noDraws: Random = () => {
+  throw new Error("nothing should be drawn");
+};
+
+const settings: FruitFrameSettings = {
+  characters: ["a", "b", "c", "d"],
+  spawnIntervalMs: 1000,
+  motionMultiplier: 1,
+  arenaHeight: 400,
+};
+
+function fruit(id: number, char: string, y: number, moves: Partial<Fruit> = {}): Fruit {
+  return { id, char, x: 50, y, vx: 0, vy: 0, color: fruitColors[0], ...moves };
+}
+
+function roundWith(fruits: Fruit[], changes: Partial<FruitRound> = {}): FruitRound {
+  return { ...freshFruitRound, fruits, lastFruitId: fruits.length, lastSpawnTime: 6000, ...changes };
+}
+
+describe("spawning", () => {
+  it("throws a fruit up from below the arena with independent draws", () => {
+    const round = spawnFruit(freshFruitRound, { ...settings, motionMultiplier: 1.25 }, randomSequence(0.5, 0.99, 0.25, 1 / 3, 0.5));
+
+    expect(round.fruits).toEqual([
+      { id: 1, char: "c", color: fruitColors[7], x: 30, y: 420, vx: (1 / 3 - 0.5) * 1.5 * 1.25, vy: -8 * 1.25 },
+    ]);
+  });
+
+  it("draws from the concatenated lists, so a character listed twice comes twice as often", () => {
+    const characters = ["a", "b", "a"];
+    const picks = [0, 0.34, 0.67].map(
+      (r) => spawnFruit(freshFruitRound, { ...settings, characters }, randomSequence(r, 0, 0, 0, 0)).fruits[0]!.char,
+    );
+
+    expect(picks).toEqual(["a", "b", "a"]);
+  });
+
+  it("spawns on a round's first frame and then once the interval has passed", () => {
+    const random = () => 0.5;
+    const first = advanceFrame(freshFruitRound, 3000, 2984, settings, random);
+    const early = advanceFrame(first, 4000, 3984, settings, random);
+    const later = advanceFrame(early, 4001, 4000, settings, random);
+
+    expect([first, early, later].map((round) => round.fruits.map(({ id }) => id))).toEqual([[1], [1], [1, 2]]);
+    expect(later.lastSpawnTime).toBe(4001);
+  });
+});
+
+describe("a frame", () => {
+  it.each([
+    { elapsed: 16, dt: 1 },
+    { elapsed: 8, dt: 0.5 },
+    { elapsed: 40, dt: 2.5 },
+    { elapsed: 5000, dt: 3 },
+  ])("moves a fruit by $dt steps after $elapsed ms", ({ elapsed, dt }) => {
+    const round = roundWith([fruit(1, "a", 100, { x: 20, vx: 1, vy: -6 })]);
+
+    const noSpawn = { ...settings, spawnIntervalMs: 60_000 };
+
+    const [moved] = advanceFrame(round, 6000 + elapsed, 6000, noSpawn, noDraws).fruits;
+
+    const vy = -6 + 0.12 * dt;
+    expect(moved!.vy).toBeCloseTo(vy);
+    expect(moved!.y).toBeCloseTo(100 + vy * dt);
+    expect(moved!.x).toBeCloseTo(20 + dt);
+  });
+
+  it("scales gravity with the speed's motion", () => {
+    const round = roundWith([fruit(1, "a", 100)]);
+
+    const [moved] = advanceFrame(round, 6016, 6000, { ...settings, motionMultiplier: 0.72 }, noDraws).fruits;
+
+    expect(moved!.vy).toBeCloseTo(0.12 * 0.72);
+  });
+
+  it("takes a life for each fruit that falls out in the same frame and breaks the combo", () => {
+    const round = roundWith([fruit(1, "a", 459.9), fruit(2, "b", 300), fruit(3, "c", 459.95)], { combo: 4, lives: 5 });
+
+    const next = advanceFrame(round, 6016, 6000, settings, noDraws);
+
+    expect(next.fruits.map(({ id }) => id)).toEqual([2]);
+    expect(next).toMatchObject({ missed: 2, lives: 3, combo: 0 });
+  });
+
+  it("keeps a fruit exactly on the loss line and never counts lives below 0", () => {
+    const onLine = fruit(1, "a", 460 - 0.12, { vy: 0 });
+    const falling = [fruit(2, "b", 470), fruit(3, "c", 480), fruit(4, "d", 490)];
+
+    const next = advanceFrame(roundWith([onLine, ...falling], { lives: 2 }), 6016, 6000, settings, noDraws);
+
+    expect(next.fruits.map(({ id }) => id)).toEqual([1]);
+    expect(next).toMatchObject({ missed: 3, lives: 0 });
+    expect(isRoundOver(next)).toBe(true);
+  });
+});
+
+describe("slicing", () => {
+  const fruits = [fruit(1, "a", 200), fruit(2, "b", 300), fruit(3, "a", 250), fruit(4, "a", 250)];
+
+  it("cuts the lowest fruit with the character, the earlier one of two at the same height", () => {
+    const once = sliceFruit(roundWith(fruits, { combo: 2, maxCombo: 2 }), "a", 15);
+    const twice = sliceFruit(once, "a", 15);
+
+    expect(once.fruits.map(({ id }) => id)).toEqual([1, 2, 4]);
+    expect(twice.fruits.map(({ id }) => id)).toEqual([1, 2]);
+    expect(twice.slashes).toEqual([
+      { id: 1, x: 50, y: 250, char: "a" },
+      { id: 2, x: 50, y: 250, char: "a" },
+    ]);
+    expect(twice).toMatchObject({ score: 30, combo: 4, maxCombo: 4 });
+  });
+
+  it("leaves everything as it was when no fruit carries the text", () => {
+    const round = roundWith(fruits, { combo: 3 });
+
+    expect(sliceFruit(round, "Backspace", 10)).toBe(round);
+  });
+});
+
+describe("the clock", () => {
+  it("ends the round when the last second runs out", () => {
+    const ticked = tickFruitClock(roundWith([], { timeLeft: 2 }));
+
+    expect(ticked.timeLeft).toBe(1);
+    expect(isRoundOver(ticked)).toBe(false);
+    expect(isRoundOver(tickFruitClock(ticked))).toBe(true);
+  });
+});

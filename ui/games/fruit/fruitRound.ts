@@ -1,0 +1,159 @@
+import { frameStep } from "../common/frameStep.ts";
+import { drawFrom, type Random } from "../common/random.ts";
+import { roundSeconds, tickRoundClock } from "../common/roundClock.ts";
+import { fruitColors, type FruitColor } from "./fruitTables.ts";
+
+/** One character in flight: `x` in percent of the arena width, `y` in px from its top, speeds per step. */
+export interface Fruit {
+  readonly id: number;
+  readonly char: string;
+  readonly x: number;
+  readonly y: number;
+  readonly vx: number;
+  readonly vy: number;
+  readonly color: FruitColor;
+}
+
+/** The effect drawn where a fruit was cut. */
+export interface Slash {
+  readonly id: number;
+  readonly x: number;
+  readonly y: number;
+  readonly char: string;
+}
+
+export interface FruitRound {
+  readonly score: number;
+  readonly combo: number;
+  readonly maxCombo: number;
+  readonly missed: number;
+  readonly lives: number;
+  readonly timeLeft: number;
+  readonly fruits: readonly Fruit[];
+  readonly slashes: readonly Slash[];
+  readonly lastFruitId: number;
+  readonly lastSlashId: number;
+  /** Frame time of the latest spawn; 0 so that a round's first frame spawns at once. */
+  readonly lastSpawnTime: number;
+}
+
+/** What the frame loop needs besides the round itself. */
+export interface FruitFrameSettings {
+  readonly characters: readonly string[];
+  readonly spawnIntervalMs: number;
+  readonly motionMultiplier: number;
+  readonly arenaHeight: number;
+}
+
+export const startingLives = 5;
+/** Motion is given per step of this many ms of animation time. */
+const stepMs = 16;
+/** A frame after a long pause moves things by at most this many steps. */
+const maxStepsPerFrame = 3;
+const gravityPerStep = 0.12;
+/** Fruits start this far below the arena's bottom edge and are lost this far below it. */
+const spawnDepth = 20;
+const lossDepth = 60;
+
+export const freshFruitRound: FruitRound = {
+  score: 0,
+  combo: 0,
+  maxCombo: 0,
+  missed: 0,
+  lives: startingLives,
+  timeLeft: roundSeconds,
+  fruits: [],
+  slashes: [],
+  lastFruitId: 0,
+  lastSlashId: 0,
+  lastSpawnTime: 0,
+};
+
+export function isRoundOver(round: FruitRound): boolean {
+  return round.lives === 0 || round.timeLeft === 0;
+}
+
+/** A new fruit thrown up from below the arena at a random place, strength and colour. */
+export function spawnFruit(round: FruitRound, settings: FruitFrameSettings, random: Random): FruitRound {
+  const motion = settings.motionMultiplier;
+  const fruit: Fruit = {
+    id: round.lastFruitId + 1,
+    char: drawFrom(settings.characters, random),
+    color: drawFrom(fruitColors, random),
+    x: 10 + 80 * random(),
+    y: settings.arenaHeight + spawnDepth,
+    vx: (random() - 0.5) * 1.5 * motion,
+    vy: -(6 + 4 * random()) * motion,
+  };
+  return { ...round, fruits: [...round.fruits, fruit], lastFruitId: fruit.id };
+}
+
+/** One display frame: maybe a new fruit, everything moved under gravity, fruits below the arena lost. */
+export function advanceFrame(
+  round: FruitRound,
+  frameTime: number,
+  previousFrameTime: number,
+  settings: FruitFrameSettings,
+  random: Random,
+): FruitRound {
+  const dt = frameStep(frameTime, previousFrameTime, stepMs, maxStepsPerFrame);
+  const spawned =
+    frameTime - round.lastSpawnTime > settings.spawnIntervalMs
+      ? spawnFruit({ ...round, lastSpawnTime: frameTime }, settings, random)
+      : round;
+  const gravity = gravityPerStep * settings.motionMultiplier;
+  const lossLine = settings.arenaHeight + lossDepth;
+  const fruits: Fruit[] = [];
+  for (const fruit of spawned.fruits) {
+    const vy = fruit.vy + gravity * dt;
+    const y = fruit.y + vy * dt;
+    if (y <= lossLine) fruits.push({ ...fruit, x: fruit.x + fruit.vx * dt, y, vy });
+  }
+  const lost = spawned.fruits.length - fruits.length;
+  if (lost === 0) return { ...spawned, fruits };
+  return {
+    ...spawned,
+    fruits,
+    missed: spawned.missed + lost,
+    lives: Math.max(0, spawned.lives - lost),
+    combo: 0,
+  };
+}
+
+/**
+ * A typed text cuts the lowest fruit that carries it (the earlier one of two at the same height) and
+ * leaves a slash in its place. A text that no fruit carries changes nothing, not even the combo.
+ */
+export function sliceFruit(round: FruitRound, typed: string, pointsPerSlice: number): FruitRound {
+  let target: Fruit | undefined;
+  for (const fruit of round.fruits) {
+    if (fruit.char === typed && (target === undefined || fruit.y > target.y)) target = fruit;
+  }
+  if (target === undefined) return round;
+  const combo = round.combo + 1;
+  const slash: Slash = { id: round.lastSlashId + 1, x: target.x, y: target.y, char: target.char };
+  return {
+    ...round,
+    score: round.score + pointsPerSlice,
+    combo,
+    maxCombo: Math.max(round.maxCombo, combo),
+    fruits: round.fruits.filter((fruit) => fruit !== target),
+    slashes: [...round.slashes, slash],
+    lastSlashId: slash.id,
+  };
+}
+
+export function removeSlash(round: FruitRound, id: number): FruitRound {
+  return { ...round, slashes: round.slashes.filter((slash) => slash.id !== id) };
+}
+
+export function tickFruitClock(round: FruitRound): FruitRound {
+  return { ...round, timeLeft: tickRoundClock(round.timeLeft) };
+}
+
+const keysLeftAlone = new Set(["Escape", "Shift", "Control", "Alt", "Meta"]);
+
+/** Whether a key press is judged; the others keep their default action. */
+export function isSlicingKey(key: string): boolean {
+  return !keysLeftAlone.has(key);
+}
