@@ -1,15 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { pickDifferent, type Random } from "./random.ts";
-
-/** A random source that returns the given numbers in turn. */
-function sequence(...numbers: number[]): Random {
-  let next = 0;
-  return () => {
-    const number = numbers[next++];
-    if (number === undefined) throw new Error("the fake random source ran out");
-    return number;
-  };
-}
+import { sequence } from "./fakeRandom.ts";
+import { pickDifferent } from "./random.ts";
 
 describe("pickDifferent", () => {
   it.each([
