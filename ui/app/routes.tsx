@@ -1,4 +1,5 @@
 import type { RouteObject } from "react-router";
+import { BirdTypingPage } from "../games/bird/BirdTypingPage.tsx";
 import { DictionaryPracticeScreen } from "../practice/DictionaryPracticeScreen.tsx";
 import { LessonScreen } from "../lessons/LessonScreen.tsx";
 import { gamesBackLink } from "../shell/backLinks.ts";
@@ -19,7 +20,7 @@ const pageRoutes: RouteObject[] = [
   { path: "/game/fruit-ninja/", element: <EmptyScreen heading="Fruit Ninja Typing" back={gamesBackLink} /> },
   { path: "/game/dictionary/", element: <EmptyScreen heading="Dictionary Typing Game" back={gamesBackLink} /> },
   { path: "/game/car/", element: <EmptyScreen heading="Racing Car Typing" back={gamesBackLink} /> },
-  { path: "/game/bird/", element: <EmptyScreen heading="Bird Typing" back={gamesBackLink} /> },
+  { path: "/game/bird/", element: <BirdTypingPage /> },
   {
     path: "/game/underwater/",
     element: <EmptyScreen heading="Underwater Sea Animal Typing" back={gamesBackLink} />,
