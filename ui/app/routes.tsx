@@ -1,5 +1,6 @@
 import type { RouteObject } from "react-router";
 import { BirdTypingPage } from "../games/bird/BirdTypingPage.tsx";
+import { UnderwaterTypingPage } from "../games/underwater/UnderwaterTypingPage.tsx";
 import { DictionaryPracticeScreen } from "../practice/DictionaryPracticeScreen.tsx";
 import { LessonScreen } from "../lessons/LessonScreen.tsx";
 import { gamesBackLink } from "../shell/backLinks.ts";
@@ -21,10 +22,7 @@ const pageRoutes: RouteObject[] = [
   { path: "/game/dictionary/", element: <EmptyScreen heading="Dictionary Typing Game" back={gamesBackLink} /> },
   { path: "/game/car/", element: <EmptyScreen heading="Racing Car Typing" back={gamesBackLink} /> },
   { path: "/game/bird/", element: <BirdTypingPage /> },
-  {
-    path: "/game/underwater/",
-    element: <EmptyScreen heading="Underwater Sea Animal Typing" back={gamesBackLink} />,
-  },
+  { path: "/game/underwater/", element: <UnderwaterTypingPage /> },
 ];
 
 export const pagePaths: readonly string[] = pageRoutes.map((route) => route.path ?? "/");
