@@ -34,7 +34,7 @@ export function GameStatusStrip({ status, theme }: { status: GameStatus; theme: 
     <div className={`field-status field-theme-${theme}`} data-testid="game-status">
       <dl className="field-status-chips">
         {chipsOf(status).map(({ label, value, tone }) => (
-          <div className={tone ? `field-chip field-chip-${tone}` : "field-chip"} key={label} data-chip={label.trim()}>
+          <div className={tone ? `field-chip field-chip-${tone}` : "field-chip"} key={label} data-chip={label.replace(":", "").trim()}>
             <dt>{label}</dt>
             <dd>{value}</dd>
           </div>
