@@ -1,30 +1,22 @@
 import { birdGameSelection } from "../../dictionary/screenSelections.ts";
 import { keyOutputsOfBothLayers } from "../../dictionary/keyOutputCandidates.ts";
 import type { BirdLevel, CharacterPools } from "../../dictionary/keyOutputPools.ts";
-import { mapKey } from "../../keyboard/mapping.ts";
 import {
   completeTarget,
   leftmostTarget,
   recordMistake,
   roundFigures,
+  type FieldDifficulty,
   type FieldRound,
   type FieldRules,
   type FieldTarget,
 } from "../common/fieldRound.ts";
-import { keyTokenOf } from "../common/gameKeys.ts";
+import { judgedKeyOf } from "../common/gameKeys.ts";
 import type { BirdGameStatus } from "../common/gameStatus.ts";
 import { drawFrom, pickDifferent, type Random } from "../common/random.ts";
 import type { FieldSize } from "../common/useFieldGame.ts";
 
-export interface BirdDifficulty {
-  readonly key: BirdLevel;
-  readonly label: string;
-  /** Between new birds. */
-  readonly spawnMs: number;
-  /** Bounds of a bird's speed, px per second. */
-  readonly speedMin: number;
-  readonly speedMax: number;
-}
+export type BirdDifficulty = FieldDifficulty<BirdLevel>;
 
 export const birdDifficulties: readonly BirdDifficulty[] = [
   { key: "easy", label: "Easy", spawnMs: 1500, speedMin: 70, speedMax: 95 },
@@ -133,10 +125,8 @@ const keysLeftAlone = new Set(["Control", "Alt", "Meta", "Tab", "Escape"]);
 /** What a key press does in play; undefined for keys the game leaves alone. */
 export function birdKeyUpdate(keyValue: string): ((round: BirdRound) => BirdRound) | undefined {
   if (keysLeftAlone.has(keyValue)) return undefined;
-  const keyToken = keyTokenOf(keyValue);
-  if (keyToken === undefined) return undefined;
-  const typed = mapKey(keyValue);
-  return (round) => judgeBirdKey(round, keyToken, typed);
+  const judged = judgedKeyOf(keyValue);
+  return judged && ((round) => judgeBirdKey(round, judged.keyToken, judged.typed));
 }
 
 export function birdStatus(round: BirdRound): BirdGameStatus {

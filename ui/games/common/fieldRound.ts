@@ -33,6 +33,17 @@ export interface FieldRound<Target extends FieldTarget> {
   readonly feedback: TypedFeedback | undefined;
 }
 
+/** A row of a game's difficulty table. */
+export interface FieldDifficulty<Level extends string> {
+  readonly key: Level;
+  readonly label: string;
+  /** Between new targets. */
+  readonly spawnMs: number;
+  /** Bounds of a target's speed, px per second. */
+  readonly speedMin: number;
+  readonly speedMax: number;
+}
+
 export interface FieldRules<Target extends FieldTarget> {
   readonly spawnMs: number;
   /** A target whose centre moves below this x has got away. */

@@ -1,6 +1,6 @@
 import { layoutKeys, shiftedKeyValues, type LayoutKey } from "../../keyboard/layout.ts";
 import { outputPositionsOfBothLayers } from "../../keyboard/keyOutputs.ts";
-import type { KeyPosition } from "../../keyboard/mapping.ts";
+import { mapKey, type KeyPosition } from "../../keyboard/mapping.ts";
 
 /** The wide keys of the game keyboard; each spans two columns. */
 export type SpecialKey = "Back" | "Tab" | "Caps" | "Enter" | "Shift";
@@ -50,4 +50,16 @@ export function keyTokenOf(keyValue: string): string | undefined {
   if (keyValue.length !== 1) return undefined;
   if (keyValue >= "A" && keyValue <= "Z") return keyValue.toLowerCase();
   return baseKeyOfSymbol.get(keyValue) ?? keyValue;
+}
+
+/** A key press the moving-target games judge: its physical key and the text it types. */
+export interface JudgedKey {
+  readonly keyToken: string;
+  readonly typed: string;
+}
+
+/** The key press as the games judge it; undefined for a key without a token, which they ignore. */
+export function judgedKeyOf(keyValue: string): JudgedKey | undefined {
+  const keyToken = keyTokenOf(keyValue);
+  return keyToken === undefined ? undefined : { keyToken, typed: mapKey(keyValue) };
 }

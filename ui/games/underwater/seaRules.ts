@@ -2,33 +2,25 @@ import { keyOutputsOfBothLayers } from "../../dictionary/keyOutputCandidates.ts"
 import type { DictionaryLoad } from "../../dictionary/loadDictionaryPool.ts";
 import { underwaterGameSelection } from "../../dictionary/screenSelections.ts";
 import { longestFirst, type SeaWord } from "../../dictionary/seaWords.ts";
-import { mapKey } from "../../keyboard/mapping.ts";
 import {
   completeTarget,
   leftmostTarget,
   loseTargets,
   recordMistake,
   roundFigures,
+  type FieldDifficulty,
   type FieldRound,
   type FieldRules,
   type FieldTarget,
 } from "../common/fieldRound.ts";
-import { keyTokenOf } from "../common/gameKeys.ts";
+import { judgedKeyOf } from "../common/gameKeys.ts";
 import type { SeaGameStatus } from "../common/gameStatus.ts";
 import { drawFrom, drawIndex, pickDifferent, type Random } from "../common/random.ts";
 import type { FieldSize } from "../common/useFieldGame.ts";
 
 export type SeaLevel = "easy" | "medium" | "hard";
 
-export interface SeaDifficulty {
-  readonly key: SeaLevel;
-  readonly label: string;
-  /** Between new animals. */
-  readonly spawnMs: number;
-  /** Bounds of an animal's speed, px per second. */
-  readonly speedMin: number;
-  readonly speedMax: number;
-}
+export type SeaDifficulty = FieldDifficulty<SeaLevel>;
 
 export const seaDifficulties: readonly SeaDifficulty[] = [
   { key: "easy", label: "Easy", spawnMs: 1700, speedMin: 56, speedMax: 84 },
@@ -167,10 +159,8 @@ const keysLeftAlone = new Set(["Control", "Alt", "Meta", "Tab"]);
 export function seaKeyUpdate(keyValue: string): ((round: SeaRound) => SeaRound) | undefined {
   if (keysLeftAlone.has(keyValue)) return undefined;
   if (keyValue === "Escape") return skipTarget;
-  const keyToken = keyTokenOf(keyValue);
-  if (keyToken === undefined) return undefined;
-  const typed = mapKey(keyValue);
-  return (round) => judgeSeaKey(round, keyToken, typed);
+  const judged = judgedKeyOf(keyValue);
+  return judged && ((round) => judgeSeaKey(round, judged.keyToken, judged.typed));
 }
 
 export function seaStatus(round: SeaRound): SeaGameStatus {
