@@ -7,7 +7,6 @@ import { serialiseDictionary } from "../ui/dictionary/dictionaryFileFormat.ts";
 import { startApp } from "../e2e/harness.ts";
 import { percentile } from "./percentile.ts";
 
-const measuredFrames = 120;
 const body = serialiseDictionary(makeDictionaryFixture());
 
 const games = [
@@ -25,14 +24,10 @@ try {
     await page.goto(game.path);
     await page.waitForFunction(() => Number(document.querySelector('[data-testid="ready-count"]')?.textContent) > 20);
     await page.getByRole("button", { name: "Hard", exact: true }).click();
-    await page.getByRole("button", { name: game.start }).click();
-    await page.waitForFunction(
-      ({ target, full }) => document.querySelectorAll(target).length >= full,
-      game,
-      { timeout: 60_000 },
-    );
-    await page.evaluate(() => {
-      const samples: number[] = [];
+    // Measured over the whole round (it ends once five targets got away); only frames drawn with the
+    // field full count.
+    await page.evaluate((target) => {
+      const samples: [number, number][] = [];
       let frameStart = 0;
       const request = window.requestAnimationFrame.bind(window);
       window.requestAnimationFrame = (callback) =>
@@ -42,23 +37,19 @@ try {
         });
       new MutationObserver(() => {
         if (frameStart === 0) return;
-        samples.push(performance.now() - frameStart);
+        samples.push([performance.now() - frameStart, document.querySelectorAll(target).length]);
         frameStart = 0;
-      }).observe(document.querySelector('[data-testid="play-field"]')!, { subtree: true, attributes: true, childList: true });
+      }).observe(document.body, { subtree: true, attributes: true, childList: true });
       Object.assign(window, { frameSamples: samples });
-    });
-    await page.waitForFunction(
-      (count) => (window as unknown as { frameSamples: number[] }).frameSamples.length >= count,
-      measuredFrames,
-      { timeout: 300_000 },
-    );
-    const { samples, targets } = await page.evaluate((target) => ({
-      samples: (window as unknown as { frameSamples: number[] }).frameSamples,
-      targets: document.querySelectorAll(target).length,
-    }), game.target);
+    }, game.target);
+    await page.getByRole("button", { name: game.start }).click();
+    await page.locator(".game-result-title").waitFor({ timeout: 300_000 });
+    const measured = await page.evaluate(() => (window as unknown as { frameSamples: [number, number][] }).frameSamples);
+    const samples = measured.filter(([, targets]) => targets >= game.full).map(([time]) => time);
+    const targets = Math.max(...measured.map(([, count]) => count));
     const sorted = [...samples].sort((a, b) => a - b);
     console.log(
-      `${game.name} game frame script time with ${targets} targets on the field: ${samples.length} frames, ` +
+      `${game.name} game frame script time with ${game.full} or more targets (at most ${targets}): ${samples.length} frames, ` +
         `median ${percentile(sorted, 50).toFixed(3)} ms, worst ${sorted[sorted.length - 1]!.toFixed(3)} ms`,
     );
     await page.close();
