@@ -1,12 +1,12 @@
 import type { RouteObject } from "react-router";
+import { BirdTypingPage } from "../games/bird/BirdTypingPage.tsx";
 import { RacingCarPage } from "../games/car/RacingCarPage.tsx";
-import { FruitGamePage } from "../games/fruit/FruitGamePage.tsx";
-import { DictionaryPracticeScreen } from "../practice/DictionaryPracticeScreen.tsx";
 import { DictionaryGamePage } from "../games/dictionary/DictionaryGamePage.tsx";
+import { FruitGamePage } from "../games/fruit/FruitGamePage.tsx";
 import { NormalGameScreen } from "../games/normal/NormalGameScreen.tsx";
+import { UnderwaterTypingPage } from "../games/underwater/UnderwaterTypingPage.tsx";
 import { LessonScreen } from "../lessons/LessonScreen.tsx";
-import { gamesBackLink } from "../shell/backLinks.ts";
-import { EmptyScreen } from "./EmptyScreen.tsx";
+import { DictionaryPracticeScreen } from "../practice/DictionaryPracticeScreen.tsx";
 import { GamesMenu } from "./GamesMenu.tsx";
 import { HomeMenu } from "./HomeMenu.tsx";
 import { LearnMenu } from "./LearnMenu.tsx";
@@ -23,11 +23,8 @@ const pageRoutes: RouteObject[] = [
   { path: "/game/fruit-ninja/", element: <FruitGamePage /> },
   { path: "/game/dictionary/", element: <DictionaryGamePage /> },
   { path: "/game/car/", element: <RacingCarPage /> },
-  { path: "/game/bird/", element: <EmptyScreen heading="Bird Typing" back={gamesBackLink} /> },
-  {
-    path: "/game/underwater/",
-    element: <EmptyScreen heading="Underwater Sea Animal Typing" back={gamesBackLink} />,
-  },
+  { path: "/game/bird/", element: <BirdTypingPage /> },
+  { path: "/game/underwater/", element: <UnderwaterTypingPage /> },
 ];
 
 export const pagePaths: readonly string[] = pageRoutes.map((route) => route.path ?? "/");

@@ -41,7 +41,7 @@ describe("loading the dictionary for a screen", () => {
   });
 
   it.each([
-    ["a screen that checks the status", true, { status: "failed" }],
+    ["a screen that checks the status", true, { status: "failed", httpStatus: 404 }],
     ["a screen that reads any answer", false, { status: "loaded", pool: ["\u101D\u106D"] }],
   ])("treats an error status with a dictionary body as %s does", async (_, checksStatus, expected) => {
     const delivered = await load({ ...meanings, checksStatus }, answering(oneRecord, 404));
@@ -58,7 +58,9 @@ describe("loading the dictionary for a screen", () => {
     ["a meaning that is not text", '[{"word": "zero", "meaning": 12}]'],
   ])("fails on %s, whichever rule the screen has", async (_, body) => {
     for (const checksStatus of [true, false]) {
-      expect(await load({ ...meanings, checksStatus }, answering(body))).toEqual([{ status: "failed" }]);
+      const [delivered] = await load({ ...meanings, checksStatus }, answering(body));
+      expect(delivered).toMatchObject({ status: "failed" });
+      expect(delivered).not.toHaveProperty("httpStatus");
     }
   });
 
@@ -83,8 +85,8 @@ describe("loading the dictionary for a screen", () => {
       },
     };
 
-    expect(await load(meanings, unreachable)).toEqual([{ status: "failed" }]);
-    expect(await load(tripping, answering(oneRecord))).toEqual([{ status: "failed" }]);
+    expect(await load(meanings, unreachable)).toEqual([{ status: "failed", reason: "Failed to fetch" }]);
+    expect(await load(tripping, answering(oneRecord))).toEqual([{ status: "failed", reason: "odd data" }]);
   });
 
   it("drops a result that arrives after the screen was left", async () => {

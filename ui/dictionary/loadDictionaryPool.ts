@@ -5,6 +5,7 @@ export const dictionaryPath = "/englishtopwo.json";
 /** The part of a fetch response the loader reads; the browser's `Response` fits it. */
 export interface DictionaryResponse {
   readonly ok: boolean;
+  readonly status?: number;
   json(): Promise<unknown>;
 }
 
@@ -22,7 +23,16 @@ export interface DictionarySelection<Pool> {
 export type DictionaryLoad<Pool> =
   | { readonly status: "loading" }
   | { readonly status: "loaded"; readonly pool: Pool }
-  | { readonly status: "failed" };
+  | DictionaryFailure;
+
+/** A failed load, with what is known of its cause for screens that show it. */
+export interface DictionaryFailure {
+  readonly status: "failed";
+  /** The error status of a response that a checking screen refused. */
+  readonly httpStatus?: number;
+  /** The message of the failure that stopped the load, when it had one. */
+  readonly reason?: string;
+}
 
 async function fetchPool<Pool>(
   selection: DictionarySelection<Pool>,
@@ -31,14 +41,16 @@ async function fetchPool<Pool>(
 ): Promise<DictionaryLoad<Pool>> {
   try {
     const response = await fetchDictionary(dictionaryPath, { signal });
-    if (selection.checksStatus && !response.ok) return { status: "failed" };
+    if (selection.checksStatus && !response.ok) {
+      return response.status === undefined ? { status: "failed" } : { status: "failed", httpStatus: response.status };
+    }
     const entries = readDictionaryEntries(await response.json());
     if (!entries) return { status: "failed" };
     return { status: "loaded", pool: selection.select(entries) };
-  } catch {
+  } catch (error) {
     // An unreachable file, a body that is not JSON or a selection that trips over odd data all leave
-    // the screen on its fallback; none of them is worth interrupting the learner for.
-    return { status: "failed" };
+    // the screen on its fallback; only screens without one show the cause.
+    return error instanceof Error && error.message !== "" ? { status: "failed", reason: error.message } : { status: "failed" };
   }
 }
 

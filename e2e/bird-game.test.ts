@@ -1,0 +1,105 @@
+import type { Page } from "playwright-core";
+import { afterAll, beforeAll, expect, test } from "vitest";
+import { resultFigures, statusChip, stripKeysIn } from "./fieldGames.ts";
+import { startApp, type App } from "./harness.ts";
+import { countLiveResources, liveResources } from "./liveResources.ts";
+import { answerDictionary } from "./typing.ts";
+
+let app: App;
+beforeAll(async () => {
+  app = await startApp();
+});
+afterAll(() => app.close());
+
+const ka = "\u1000"; // u
+const kha = "\u1001"; // c
+const records = [`${ka}${kha}`].map((meaning) => ({ word: "w", verb: "n", meaning, const: "", source: "test" }));
+
+/** The bird game with its pools from the dictionary and the page's clock stopped. */
+async function openBirdGame(): Promise<Page> {
+  const page = await app.newPage({ viewport: { width: 1280, height: 900 } });
+  await page.clock.install();
+  await answerDictionary(page, { body: records });
+  await page.goto("/game/bird/");
+  await expect.poll(() => page.getByTestId("ready-count").textContent(), { timeout: 20_000 }).toBe("2");
+  await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1000);
+  return page;
+}
+
+const birdChars = (page: Page) => page.$$eval(".balloon-bird", (birds) => birds.map((bird) => bird.getAttribute("data-char")));
+
+test("typing the leftmost balloon's character scores, a wrong key flashes red, and the round ends when the hearts are gone", async () => {
+  const page = await openBirdGame();
+  expect(await statusChip(page, "Hearts")).toBe("\u2764 5/5");
+  await page.getByRole("button", { name: "Start Bird Typing" }).click();
+  await page.clock.runFor(100);
+  await expect.poll(() => birdChars(page)).toHaveLength(1);
+  const [target] = await birdChars(page);
+  const key = target === ka ? "u" : "c";
+  await expect.poll(() => stripKeysIn(page, "marked")).toEqual([key]);
+  expect(await statusChip(page, "Next")).toBe(target);
+
+  await page.keyboard.press(key);
+  await expect.poll(() => statusChip(page, "Score")).toBe("10");
+  expect(await stripKeysIn(page, "hit")).toEqual([key]);
+  expect(await birdChars(page)).toEqual([]);
+
+  await page.keyboard.press("Shift+Digit1");
+  await expect.poll(() => stripKeysIn(page, "miss")).toEqual(["1"]);
+  expect(await statusChip(page, "Typed")).toBe("!");
+  expect(await statusChip(page, "Combo")).toBe("0x");
+  await page.clock.runFor(300);
+  await expect.poll(() => stripKeysIn(page, "miss")).toEqual([]);
+
+  // Birds that fly past the left edge take the hearts long before the minute is over.
+  await page.clock.runFor(30_000);
+  await expect.poll(() => page.locator(".game-result-title").textContent()).toBe("Game Over!");
+  expect(await resultFigures(page)).toMatchObject({ Score: "10", "Best Combo": "1x", "Missed Birds": "5", Mistakes: "1" });
+  expect(await statusChip(page, "Hearts")).toBe("\u2764 0/5");
+}, 120_000);
+
+test("holding Shift or latching the on-screen Shift shows the shifted layer", async () => {
+  const page = await openBirdGame();
+  await page.getByRole("button", { name: "Start Bird Typing" }).click();
+  const slashLabel = () => page.locator('.field-keyboard [data-key="/"] .field-key-label').textContent();
+  await expect.poll(slashLabel).toBe("?");
+
+  await page.keyboard.down("Shift");
+  await expect.poll(slashLabel).toBe("/");
+  await page.keyboard.up("Shift");
+  await expect.poll(slashLabel).toBe("?");
+
+  await page.locator('.field-keyboard button[data-key="Shift"]').first().click();
+  await expect.poll(slashLabel).toBe("/");
+  await page.keyboard.press("Enter");
+  await expect.poll(slashLabel).toBe("?");
+});
+
+test("the status strip shows live figures from 1280 px only", async () => {
+  for (const [width, shown] of [
+    [1280, true],
+    [1279, false],
+  ] as const) {
+    const page = await app.newPage({ viewport: { width, height: 800 } });
+    await page.goto("/game/bird/");
+    await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
+    expect(await page.getByTestId("game-status").isVisible()).toBe(shown);
+  }
+});
+
+test("leaving mid-round leaves no frame loop, timer or listener running", async () => {
+  const page = await app.newPage();
+  await countLiveResources(page);
+  await answerDictionary(page, { body: records });
+  await page.goto("/game/");
+  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
+  const before = await liveResources(page);
+
+  await page.getByRole("link", { name: /Bird Typing/ }).click();
+  await page.getByRole("button", { name: "Start Bird Typing" }).click();
+  await page.locator(".balloon-bird").first().waitFor();
+  await page.keyboard.press("u");
+  await page.getByRole("link", { name: "Games" }).click();
+
+  await expect.poll(() => liveResources(page)).toEqual(before);
+});

@@ -1,0 +1,46 @@
+import "./fieldGames.css";
+import type { FieldGameTheme } from "./GameKeyboardStrip.tsx";
+import { feedbackOutput, statusMissed, statusNextTarget, type GameStatus } from "./gameStatus.ts";
+import { TimeBar } from "./TimeBar.tsx";
+
+interface Chip {
+  readonly label: string;
+  readonly value: string;
+  readonly tone?: "combo" | "hearts" | "hit" | "miss" | "word";
+}
+
+function chipsOf(status: GameStatus): Chip[] {
+  const feedback = status.typedFeedback;
+  const chips: Chip[] = [
+    { label: "Time", value: `${status.timeLeft}s` },
+    { label: "Score", value: String(status.score) },
+    { label: "Combo", value: `${status.combo}x`, tone: "combo" },
+    { label: "Hearts", value: `\u2764 ${status.lives}/5`, tone: "hearts" },
+    { label: "Next", value: statusNextTarget(status) || "-" },
+    {
+      label: "Typed",
+      value: feedback ? feedbackOutput(feedback) : "-",
+      ...(feedback && { tone: feedback.matched ? "hit" : "miss" }),
+    },
+    { label: "Missed", value: String(statusMissed(status)) },
+  ];
+  if ("nextTargetWord" in status) chips.push({ label: "Target: ", value: status.nextTargetWord || "-", tone: "word" });
+  return chips;
+}
+
+/** The live figures of a moving-target game in its top bar, with the time bar under them. */
+export function GameStatusStrip({ status, theme }: { status: GameStatus; theme: FieldGameTheme }) {
+  return (
+    <div className={`field-status field-theme-${theme}`} data-testid="game-status">
+      <dl className="field-status-chips">
+        {chipsOf(status).map(({ label, value, tone }) => (
+          <div className={tone ? `field-chip field-chip-${tone}` : "field-chip"} key={label} data-chip={label.replace(":", "").trim()}>
+            <dt>{label}</dt>
+            <dd>{value}</dd>
+          </div>
+        ))}
+      </dl>
+      <TimeBar percent={status.gameState === "playing" ? status.timerPercent : 0} />
+    </div>
+  );
+}

@@ -1,0 +1,23 @@
+import { keyMap, mapKey } from "../../keyboard/mapping.ts";
+import { shiftedKeyValues } from "../../keyboard/layout.ts";
+import { gameCharToKey, isSpecialKey, specialKeyLabels, type StripKey } from "./gameKeys.ts";
+import { type TypedFeedback } from "./gameStatus.ts";
+
+export type StripKeyState = "normal" | "marked" | "hit" | "miss";
+
+/** What a key of the game keyboard shows on the layer in view. */
+export function stripKeyLabel(key: StripKey, shiftedLayer: boolean): string {
+  if (isSpecialKey(key)) return specialKeyLabels[key];
+  return shiftedLayer ? mapKey(shiftedKeyValues[key]) : (keyMap.get(key) ?? key);
+}
+
+/**
+ * A key's state; a flash outranks the mark. A shifted press reports its base key, so the base key flashes,
+ * never Shift.
+ */
+export function stripKeyState(key: StripKey, nextTarget: string, feedback: TypedFeedback | undefined): StripKeyState {
+  if (feedback && feedback.keyToken === key) return feedback.matched ? "hit" : "miss";
+  const position = gameCharToKey.get(nextTarget);
+  if (position && (position.key === key || (key === "Shift" && position.shift))) return "marked";
+  return "normal";
+}

@@ -1,0 +1,111 @@
+import { useCallback, useRef, useState } from "react";
+import { useElementSize } from "../../shell/useElementSize.ts";
+import { useWindowEvent } from "../../shell/useWindowEvent.ts";
+import {
+  advanceField,
+  clearFeedback,
+  menuRound,
+  startFieldRound,
+  tickFieldClock,
+  type FieldRound,
+  type FieldRules,
+  type FieldTarget,
+} from "./fieldRound.ts";
+import { useAnimationFrames } from "./useAnimationFrames.ts";
+import { useInterval } from "./useInterval.ts";
+import { useRestartableTimeout } from "./useRestartableTimeout.ts";
+
+export interface FieldSize {
+  readonly width: number;
+  readonly height: number;
+}
+
+export interface FieldGameOptions<Target extends FieldTarget> {
+  /** Read on every frame, so the rules may follow the field's size and the pools in use. */
+  readonly rulesFor: (field: FieldSize) => FieldRules<Target>;
+  /** What a key press does to the round; undefined when the game leaves the key alone. */
+  readonly keyUpdate: (keyValue: string) => ((round: FieldRound<Target>) => FieldRound<Target>) | undefined;
+  /** How long the last judged key stays shown. */
+  readonly feedbackMs: number;
+  /** The field's size until it has been measured. */
+  readonly unmeasuredField: FieldSize;
+  readonly minFieldHeight: number;
+}
+
+export interface FieldGame<Target extends FieldTarget> {
+  readonly round: FieldRound<Target>;
+  readonly start: () => void;
+  readonly backToMenu: () => void;
+  readonly shiftLatched: boolean;
+  readonly shiftHeld: boolean;
+  readonly toggleShift: () => void;
+  /** Attach to the play field so its size is followed while it is shown. */
+  readonly attachField: (element: HTMLDivElement | null) => void;
+  readonly fieldSize: FieldSize;
+}
+
+/** Spawning happens beyond the right edge even in a narrow window. */
+const narrowestField = 640;
+
+/**
+ * Runs a round of a moving-target game: the frame loop, the one-second clock, the window's key events and
+ * the feedback delay, all while playing only. Every change goes through one ref, so a key press never
+ * works on a round that a frame has already replaced.
+ */
+export function useFieldGame<Target extends FieldTarget>(options: FieldGameOptions<Target>): FieldGame<Target> {
+  const [round, setRound] = useState(menuRound<Target>);
+  const current = useRef(round);
+  const [shiftLatched, setShiftLatched] = useState(false);
+  const [shiftHeld, setShiftHeld] = useState(false);
+  const { restart: restartFeedback, cancel: cancelFeedback } = useRestartableTimeout();
+  const [attachField, measured] = useElementSize<HTMLDivElement>();
+  const playing = round.phase === "playing";
+
+  const update = useCallback((change: (round: FieldRound<Target>) => FieldRound<Target>) => {
+    const next = change(current.current);
+    if (next === current.current) return;
+    current.current = next;
+    setRound(next);
+  }, []);
+
+  const fieldSize: FieldSize =
+    measured.width === 0 && measured.height === 0
+      ? options.unmeasuredField
+      : {
+          width: Math.max(narrowestField, Math.round(measured.width)),
+          height: Math.max(options.minFieldHeight, Math.round(measured.height)),
+        };
+
+  useAnimationFrames((frameTime, previousFrameTime) => {
+    const rules = options.rulesFor(fieldSize);
+    update((before) => advanceField(before, frameTime, previousFrameTime, rules));
+  }, playing);
+  useInterval(() => update(tickFieldClock), 1000, playing);
+  useWindowEvent(
+    "keydown",
+    (event) => {
+      if (event.key === "Shift") {
+        setShiftHeld(true);
+        return;
+      }
+      const change = options.keyUpdate(event.key);
+      if (!change) return;
+      event.preventDefault();
+      update(change);
+      restartFeedback(() => update(clearFeedback), options.feedbackMs);
+    },
+    playing,
+  );
+  useWindowEvent("keyup", (event) => event.key === "Shift" && setShiftHeld(false), playing);
+
+  const start = useCallback(() => {
+    cancelFeedback();
+    setShiftHeld(false);
+    setShiftLatched(false);
+    update(() => startFieldRound());
+  }, [cancelFeedback, update]);
+  const backToMenu = useCallback(() => update((before) => ({ ...before, phase: "menu" })), [update]);
+  const toggleShift = useCallback(() => setShiftLatched((latched) => !latched), []);
+
+  return { round, start, backToMenu, shiftLatched, shiftHeld, toggleShift, attachField, fieldSize };
+}
