@@ -29,5 +29,5 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Lumbrasa maintainers <maintainers@lumbrasa.
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # WebKit renders through EGL even without a GPU, and Mesa's DRI drivers are only a recommendation of
 # the WebKit package, so they are named here.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libwebkit2gtk-4.1-0, libgtk-3-0, libbrotli1, libgl1-mesa-dri")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libwebkit2gtk-4.1-0, libgtk-3-0, libbrotli1, libgl1-mesa-dri, fonts-noto-color-emoji")
 include(CPack)
