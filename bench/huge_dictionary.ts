@@ -54,7 +54,7 @@ try {
   await selector.route("**/englishtopwo.json", (route) => route.fulfill({ status: 200, contentType: "application/json", body: many }));
   const started = Date.now();
   await selector.goto("/learn/");
-  await selector.waitForFunction(() => document.querySelectorAll("#learn-exercise-select option").length === 6, undefined, { timeout: 300_000 });
+  // The chosen level survives the dictionary's arrival, and only the dictionary gives it more than a handful.
   await selector.selectOption("#learn-level-select", "intermediate");
   await selector.waitForFunction(() => document.querySelectorAll("#learn-exercise-select option").length > 6, undefined, { timeout: 300_000 });
   const options = await selector.locator("#learn-exercise-select option").count();
