@@ -35,11 +35,14 @@ async function listeningPort(pid: number): Promise<number | undefined> {
   return undefined;
 }
 
-async function call<T>(url: string, method: string, body?: unknown): Promise<T> {
+// A call that never returns (a web process that stopped answering) fails after `timeoutMs` instead of
+// holding the test until its own limit; callers that wait for a state try again.
+async function call<T>(url: string, method: string, body?: unknown, timeoutMs = 60_000): Promise<T> {
   const response = await fetch(url, {
     method,
     headers: { "Content-Type": "application/json" },
     body: body === undefined ? undefined : JSON.stringify(body),
+    signal: AbortSignal.timeout(timeoutMs),
   });
   const reply = (await response.json()) as { value: T & { error?: string; message?: string } };
   if (!response.ok) throw new Error(`${method} ${url}: ${reply.value.error}: ${reply.value.message}`);
@@ -78,9 +81,13 @@ export async function startWebDriver(program: string, env: NodeJS.ProcessEnv): P
   const capabilities = { "webkitgtk:browserOptions": { binary: program, args: ["--automation"] } };
   return {
     async newSession() {
-      const { sessionId } = await call<{ sessionId: string }>(`${base}/session`, "POST", {
-        capabilities: { alwaysMatch: capabilities },
-      });
+      // Starting the program is slow on a loaded machine.
+      const { sessionId } = await call<{ sessionId: string }>(
+        `${base}/session`,
+        "POST",
+        { capabilities: { alwaysMatch: capabilities } },
+        240_000,
+      );
       const session = `${base}/session/${sessionId}`;
       return {
         execute: <T>(script: string, ...args: unknown[]) =>
@@ -95,9 +102,14 @@ export async function startWebDriver(program: string, env: NodeJS.ProcessEnv): P
       };
     },
     async stop() {
+      if (driver.exitCode !== null || driver.signalCode !== null) return;
       const exited = once(driver, "exit");
       driver.kill();
-      await exited;
+      const stopped = await Promise.race([exited.then(() => true), new Promise((resolve) => setTimeout(resolve, 10_000, false))]);
+      if (!stopped) {
+        driver.kill("SIGKILL");
+        await exited;
+      }
     },
   };
 }

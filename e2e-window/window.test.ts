@@ -56,7 +56,8 @@ async function withSession<T>(profile: string, body: (session: Session) => Promi
     try {
       return await body(session);
     } finally {
-      await session.end();
+      // A session that cannot be ended cleanly is ended with its driver below.
+      await session.end().catch(() => undefined);
     }
   } finally {
     await driver.stop();
