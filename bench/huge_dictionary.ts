@@ -3,6 +3,7 @@
 // records (from navigation to a usable exercise selector on the lesson screen).
 import type { Page } from "playwright-core";
 import { startApp } from "../e2e/harness.ts";
+import { keyToDomSamples, watchKeyToDom } from "./keyToDom.ts";
 import { percentile } from "./percentile.ts";
 
 const ka = "\u1000"; // typed with "u"
@@ -10,20 +11,9 @@ const hugeMeaning = ka.repeat(1_000_000);
 const record = (meaning: string, index: number) => ({ word: `w${index}`, verb: "n", meaning, const: "", source: "bench" });
 
 async function keyToDom(page: Page, watched: string): Promise<number[]> {
-  await page.waitForSelector(watched);
-  await page.evaluate((selector) => {
-    const samples: number[] = [];
-    let pressedAt = 0;
-    window.addEventListener("keydown", () => (pressedAt = performance.now()), { capture: true });
-    new MutationObserver(() => {
-      if (pressedAt === 0) return;
-      samples.push(performance.now() - pressedAt);
-      pressedAt = 0;
-    }).observe(document.querySelector(selector)!, { subtree: true, attributes: true, childList: true, characterData: true });
-    Object.assign(window, { keyToDomSamples: samples });
-  }, watched);
+  await watchKeyToDom(page, watched);
   for (let press = 0; press < 40; press += 1) await page.keyboard.press("u");
-  return page.evaluate(() => (window as unknown as { keyToDomSamples: number[] }).keyToDomSamples);
+  return keyToDomSamples(page);
 }
 
 function report(name: string, samples: number[]): void {

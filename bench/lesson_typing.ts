@@ -4,10 +4,9 @@
 // percentile of alternating correct keys and Backspace presses.
 import { makeDictionaryFixture } from "../scripts/make-dictionary-fixture.ts";
 import { serialiseDictionary } from "../ui/dictionary/dictionaryFileFormat.ts";
-import { reverseKeyMap } from "../ui/keyboard/mapping.ts";
-import { shiftedKeyValues } from "../ui/keyboard/layout.ts";
 import { deriveLessonSet } from "../ui/lessons/lessonCatalogue.ts";
 import { startApp } from "../e2e/harness.ts";
+import { keyToDomSamples, keyValueTyping, watchKeyToDom } from "./keyToDom.ts";
 import { percentile } from "./percentile.ts";
 
 const pressCount = 400;
@@ -16,9 +15,7 @@ const lessons = deriveLessonSet(entries);
 const exercises = lessons.intermediate;
 const longest = exercises.reduce((best, text, index) => (text.length > exercises[best]!.length ? index : best), 0);
 const firstCharacter = Array.from(exercises[longest]!)[0]!;
-const position = reverseKeyMap.get(firstCharacter);
-if (!position) throw new Error(`no key types ${firstCharacter}`);
-const firstKey = position.shift ? shiftedKeyValues[position.key] : position.key;
+const firstKey = keyValueTyping(firstCharacter);
 
 const app = await startApp();
 try {
@@ -34,28 +31,13 @@ try {
   await page.selectOption("#learn-level-select", "intermediate");
   await exerciseListHolds(exercises.length);
   await page.selectOption("#learn-exercise-select", String(longest));
-  await page.evaluate(() => {
-    const samples: number[] = [];
-    let pressedAt = 0;
-    window.addEventListener("keydown", () => (pressedAt = performance.now()), { capture: true });
-    new MutationObserver(() => {
-      if (pressedAt === 0) return;
-      samples.push(performance.now() - pressedAt);
-      pressedAt = 0;
-    }).observe(document.querySelector('[data-testid="exercise-text"]')!, {
-      subtree: true,
-      attributes: true,
-      childList: true,
-      characterData: true,
-    });
-    Object.assign(window, { keyToDomSamples: samples });
-  });
+  await watchKeyToDom(page, "[data-testid=exercise-text]");
 
   for (let press = 0; press < pressCount; press += 2) {
     await page.keyboard.press(firstKey);
     await page.keyboard.press("Backspace");
   }
-  const samples = await page.evaluate(() => (window as unknown as { keyToDomSamples: number[] }).keyToDomSamples);
+  const samples = await keyToDomSamples(page);
   const sorted = [...samples].sort((a, b) => a - b);
   console.log(
     `lesson key press to committed DOM: ${samples.length} presses, exercise list of ${exercises.length} options, ` +

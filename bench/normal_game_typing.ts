@@ -4,16 +4,13 @@
 // Backspace presses.
 import { startApp } from "../e2e/harness.ts";
 import { normalGameTexts } from "../ui/dictionary/builtinTexts.ts";
-import { shiftedKeyValues } from "../ui/keyboard/layout.ts";
-import { reverseKeyMap } from "../ui/keyboard/mapping.ts";
+import { keyToDomSamples, keyValueTyping, watchKeyToDom } from "./keyToDom.ts";
 import { percentile } from "./percentile.ts";
 
 const pressCount = 400;
 const longest = normalGameTexts.reduce((best, text) => (text.length > best.length ? text : best));
 const firstCharacter = Array.from(longest)[0]!;
-const position = reverseKeyMap.get(firstCharacter);
-if (!position) throw new Error(`no key types ${firstCharacter}`);
-const firstKey = position.shift ? shiftedKeyValues[position.key] : position.key;
+const firstKey = keyValueTyping(firstCharacter);
 
 const app = await startApp();
 try {
@@ -28,28 +25,13 @@ try {
     await page.locator(".normal-game-action").click();
     await target.waitFor();
   }
-  await page.evaluate(() => {
-    const samples: number[] = [];
-    let pressedAt = 0;
-    window.addEventListener("keydown", () => (pressedAt = performance.now()), { capture: true });
-    new MutationObserver(() => {
-      if (pressedAt === 0) return;
-      samples.push(performance.now() - pressedAt);
-      pressedAt = 0;
-    }).observe(document.querySelector('[data-testid="normal-target"]')!, {
-      subtree: true,
-      attributes: true,
-      childList: true,
-      characterData: true,
-    });
-    Object.assign(window, { keyToDomSamples: samples });
-  });
+  await watchKeyToDom(page, "[data-testid=normal-target]");
 
   for (let press = 0; press < pressCount; press += 2) {
     await page.keyboard.press(firstKey);
     await page.keyboard.press("Backspace");
   }
-  const samples = await page.evaluate(() => (window as unknown as { keyToDomSamples: number[] }).keyToDomSamples);
+  const samples = await keyToDomSamples(page);
   const sorted = [...samples].sort((a, b) => a - b);
   console.log(
     `normal game key press to committed DOM: ${samples.length} presses, text of ${longest.length} code units: ` +
