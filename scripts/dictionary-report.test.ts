@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { serialiseDictionary } from "../ui/dictionary/dictionaryFileFormat.ts";
 import { entriesWithMeanings } from "../ui/dictionary/testEntries.ts";
-import { dictionaryReport } from "./dictionary-report.ts";
+import { type DictionaryFigures, dictionaryReport, sizeWarnings } from "./dictionary-report.ts";
 
 const zero = "\u101D\u106D";
 const westernPwo = "\u1016\u103B\u102D\u1069\u1037\u1061\u102D";
@@ -29,6 +29,27 @@ describe("dictionary report", () => {
         '    "]" U+005D: 1',
         '    "\u103A" U+103A: 1',
       ]),
+    );
+    expect(text).not.toContain("Warning");
+  });
+
+  it("warns about sizes ten times beyond the shipped file's, and only beyond them", () => {
+    const shippedLevels = { beginner: 33, intermediate: 1474, advanced: 1659, expert: 488 };
+    const cases: [DictionaryFigures, string[]][] = [
+      [{ records: 45_770, longestMeaning: 890, exercisesPerLevel: { ...shippedLevels, advanced: 16_590 } }, []],
+      [
+        { records: 45_771, longestMeaning: 891, exercisesPerLevel: { ...shippedLevels, expert: 16_591 } },
+        [
+          "Warning: far beyond the shipped file: 45771 records (the shipped file has 4577)",
+          "Warning: far beyond the shipped file: a meaning of 891 code units (the shipped file's longest has 89)",
+          "Warning: far beyond the shipped file: 16591 expert exercises (the shipped file's largest level has 1659)",
+        ],
+      ],
+    ];
+    for (const [figures, warnings] of cases) expect(sizeWarnings(figures)).toEqual(warnings);
+
+    expect(dictionaryReport(file([zero, "\u1000".repeat(1_000)])).text).toContain(
+      "Warning: far beyond the shipped file: a meaning of 1000 code units",
     );
   });
 

@@ -20,10 +20,17 @@ import { longestFirst, selectSeaWords } from "../ui/dictionary/seaWords.ts";
 import { isTypable, untypableCharacters } from "../ui/dictionary/typability.ts";
 import { keyRowDrills } from "../ui/lessons/drillKeyRows.ts";
 import { derivedLessonLists, lengthBuckets } from "../ui/lessons/lessonCatalogue.ts";
-import { lessonLevelIds } from "../ui/lessons/lessonLevels.ts";
+import { type LessonLevelId, lessonLevelIds } from "../ui/lessons/lessonLevels.ts";
 
 // The dictionary game's difficulty cuts, in code units of the untrimmed meaning.
 const dictionaryGameMaxLengths = { easy: 4, medium: 8, hard: 999 } as const;
+
+// The shipped file's figures. A file ten times beyond them still works, but a maintainer should know
+// before shipping it: screens were tuned and measured at these sizes.
+const shippedRecords = 4577;
+const shippedLongestMeaning = 89;
+const shippedLargestLevel = 1659;
+const farBeyond = 10;
 
 export interface ReportOutcome {
   readonly exitCode: 0 | 1;
@@ -102,6 +109,45 @@ function typabilityLines(entries: readonly DictionaryEntry[]): string[] {
   ];
 }
 
+export interface DictionaryFigures {
+  readonly records: number;
+  readonly longestMeaning: number;
+  readonly exercisesPerLevel: Readonly<Record<LessonLevelId, number>>;
+}
+
+export function sizeWarnings({ records, longestMeaning, exercisesPerLevel }: DictionaryFigures): string[] {
+  const warnings: string[] = [];
+  if (records > farBeyond * shippedRecords) {
+    warnings.push(`${records} records (the shipped file has ${shippedRecords})`);
+  }
+  if (longestMeaning > farBeyond * shippedLongestMeaning) {
+    warnings.push(
+      `a meaning of ${longestMeaning} code units (the shipped file's longest has ${shippedLongestMeaning})`,
+    );
+  }
+  for (const level of lessonLevelIds) {
+    const exercises = exercisesPerLevel[level];
+    if (exercises > farBeyond * shippedLargestLevel) {
+      warnings.push(`${exercises} ${level} exercises (the shipped file's largest level has ${shippedLargestLevel})`);
+    }
+  }
+  return warnings.map((warning) => `Warning: far beyond the shipped file: ${warning}`);
+}
+
+function figuresOf(entries: readonly DictionaryEntry[]): DictionaryFigures {
+  const derived = derivedLessonLists(entries);
+  return {
+    records: entries.length,
+    longestMeaning: entries.reduce((most, entry) => Math.max(most, entry.meaning.length), 0),
+    exercisesPerLevel: {
+      beginner: derived.beginner.length,
+      intermediate: derived.intermediate.length,
+      advanced: derived.advanced.length,
+      expert: derived.expert.length,
+    },
+  };
+}
+
 /** Checks a dictionary file and, when it is sound, describes what each screen will make of it. */
 export function dictionaryReport(bytes: Uint8Array): ReportOutcome {
   const check = checkDictionaryFile(bytes);
@@ -113,6 +159,7 @@ export function dictionaryReport(bytes: Uint8Array): ReportOutcome {
     ...lessonLines(entries),
     ...poolLines(entries),
     ...typabilityLines(entries),
+    ...sizeWarnings(figuresOf(entries)),
   ];
   return { exitCode: 0, text: lines.join("\n") + "\n" };
 }

@@ -3,6 +3,13 @@ import { keyOutputs as typingPieces } from "../keyboard/mapping.ts";
 // A learner can type a text on this layout when it cuts into key outputs (either layer) and spaces.
 const charactersOfPieces: ReadonlySet<string> = new Set(typingPieces.flatMap((piece) => [...piece]));
 
+// Looked up by first character, so a long text costs a few comparisons per position, not one per output.
+const piecesByFirstCharacter = new Map<string, string[]>();
+for (const piece of typingPieces) {
+  const first = piece.charAt(0);
+  piecesByFirstCharacter.set(first, [...(piecesByFirstCharacter.get(first) ?? []), piece]);
+}
+
 /** The furthest position up to which the text cuts into key outputs and spaces. */
 function furthestTypedPosition(text: string): number {
   const reachable = new Array<boolean>(text.length + 1).fill(false);
@@ -10,7 +17,7 @@ function furthestTypedPosition(text: string): number {
   let furthest = 0;
   for (let position = 0; position < text.length; position += 1) {
     if (!reachable[position]) continue;
-    for (const piece of typingPieces) {
+    for (const piece of piecesByFirstCharacter.get(text.charAt(position)) ?? []) {
       if (text.startsWith(piece, position)) {
         reachable[position + piece.length] = true;
         furthest = Math.max(furthest, position + piece.length);
