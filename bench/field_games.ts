@@ -1,6 +1,7 @@
 // Script time per display frame of the bird and underwater games with the field full, in Chromium, at
 // the hard level with a full-size dictionary. A sample runs from the start of a frame's callback (the
-// round moves every target) to the commit of the redrawn field, so it holds the rules, React's render and
+// round moves every target) to the first change of the page that follows it: the moved targets, or the
+// committed render where the frame changed what the field shows, so it holds the rules, any render and
 // the DOM updates. Median and worst over the frames measured once the field holds its targets.
 import { makeDictionaryFixture } from "../scripts/make-dictionary-fixture.ts";
 import { serialiseDictionary } from "../ui/dictionary/dictionaryFileFormat.ts";

@@ -1,5 +1,11 @@
 import { describe, expect, it } from "vitest";
-import { advanceField, roundResultTitle, startFieldRound, tickFieldClock } from "../common/fieldRound.ts";
+import {
+  advanceField,
+  frameRedrawsField,
+  roundResultTitle,
+  startFieldRound,
+  tickFieldClock,
+} from "../common/fieldRound.ts";
 import { randomSequence } from "../common/fakeRandom.ts";
 import {
   balloonColours,
@@ -104,5 +110,23 @@ describe("the bird field", () => {
     expect(roundResultTitle(lastHeartFirst.lives)).toBe("Game Over!");
     expect(lastSecondFirst).toMatchObject({ phase: "finished", timeLeft: 0, lives: 1 });
     expect(roundResultTitle(lastSecondFirst.lives)).toBe("Time Up!");
+  });
+
+  it.each([
+    { frame: "only moves the birds", birds: [bird(1, "a", 300, 100), bird(2, "b", 600, 100)], redraws: false },
+    { frame: "lets a bird get away", birds: [bird(1, "a", -111, 100), bird(2, "b", 600, 100)], redraws: true },
+    { frame: "lets a fast bird overtake the leftmost", birds: [bird(1, "a", 300, 10), bird(2, "b", 305, 200)], redraws: true },
+  ])("asks for a redraw of the field when a frame $frame: $redraws", ({ birds, redraws }) => {
+    const rules = birdRules(easy, ["a", "b"], field, randomSequence());
+    const round: BirdRound = { ...roundWith(...birds), lastSpawnAt: 4500 };
+
+    expect(frameRedrawsField(round, advanceField(round, 5000, 4900, rules))).toBe(redraws);
+  });
+
+  it("asks for a redraw when a bird is spawned", () => {
+    const rules = birdRules(easy, ["a", "b"], field, () => 0.5);
+    const round = roundWith(bird(1, "a", 300, 100));
+
+    expect(frameRedrawsField(round, advanceField(round, 5000, 4984, rules))).toBe(true);
   });
 });

@@ -55,8 +55,6 @@ export const balloonColours: readonly BalloonColour[] = [
 /** One bird on the field, carrying a balloon with one key output. */
 export interface FlyingBird extends FieldTarget {
   readonly char: string;
-  /** Top of the bird, px from the field's top edge. */
-  readonly y: number;
   readonly color: BalloonColour;
 }
 

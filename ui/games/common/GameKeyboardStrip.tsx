@@ -1,4 +1,5 @@
 import "./fieldGames.css";
+import { memo } from "react";
 import { isSpecialKey, keyRows, type StripKey } from "./gameKeys.ts";
 import type { TypedFeedback } from "./gameStatus.ts";
 import { stripKeyLabel, stripKeyState } from "./stripKeys.ts";
@@ -20,8 +21,11 @@ interface GameKeyboardStripProps {
 /** A special key spans two columns of its row, a character key one. */
 const columnsOf = (key: StripKey) => (isSpecialKey(key) ? 2 : 1);
 
-/** One layer of the keyboard at a time, labelled with the Karen outputs, under a game's play field. */
-export function GameKeyboardStrip({
+/**
+ * One layer of the keyboard at a time, labelled with the Karen outputs, under a game's play field. Drawn
+ * again only when its marks or layer change, not whenever targets come or go.
+ */
+export const GameKeyboardStrip = memo(function GameKeyboardStrip({
   theme,
   heading,
   nextTarget,
@@ -89,4 +93,4 @@ export function GameKeyboardStrip({
       </div>
     </section>
   );
-}
+});

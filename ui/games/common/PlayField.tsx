@@ -19,10 +19,10 @@ interface PlayFieldProps<Target extends FieldTarget> {
 }
 
 /**
- * The play field with its targets, each placed by its horizontal centre and top, over the keyboard strip.
+ * The play field with its targets over the keyboard strip; the game's frames place each target.
  * Content outside the field is clipped.
  */
-export function PlayField<Target extends FieldTarget & { readonly y: number }>({
+export function PlayField<Target extends FieldTarget>({
   game,
   attachField,
   theme,
@@ -37,11 +37,7 @@ export function PlayField<Target extends FieldTarget & { readonly y: number }>({
       <div ref={attachField} className={`field-box ${fieldClassName}`} data-testid="play-field">
         {scenery}
         {game.round.targets.map((target) => (
-          <div
-            key={target.id}
-            className="field-target"
-            style={{ transform: `translate(${target.x}px, ${target.y}px) translateX(-50%)` }}
-          >
+          <div key={target.id} ref={game.targetRef(target.id)} className="field-target">
             {renderTarget(target)}
           </div>
         ))}

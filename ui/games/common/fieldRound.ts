@@ -1,6 +1,7 @@
 import { frameStep } from "./frameStep.ts";
 import type { GamePhase } from "./gamePhase.ts";
 import { startingLives, type RoundFigures, type TypedFeedback } from "./gameStatus.ts";
+import { sameItemIds } from "./itemIds.ts";
 import { timeBarPercent } from "./roundClock.ts";
 import { roundSeconds, tickRoundClock } from "./roundClock.ts";
 
@@ -9,6 +10,8 @@ export interface FieldTarget {
   readonly id: number;
   /** Horizontal centre, px from the field's left edge. */
   readonly x: number;
+  /** Top, px from the field's top edge. */
+  readonly y: number;
   /** Leftward speed, px per second. */
   readonly speed: number;
 }
@@ -118,6 +121,20 @@ export function advanceField<Target extends FieldTarget>(
   const moved = targets.map((target) => ({ ...target, x: target.x - target.speed * dt }));
   const kept = moved.filter((target) => target.x >= rules.missBelowX);
   return loseTargets({ ...round, targets: kept, spawnedCount, lastSpawnAt }, moved.length - kept.length);
+}
+
+/**
+ * Whether a frame changed what the field draws beyond where targets are: targets came or went (a miss
+ * also costs a heart) or another one became the leftmost, which the games single out.
+ */
+export function frameRedrawsField<Target extends FieldTarget>(
+  before: FieldRound<Target>,
+  after: FieldRound<Target>,
+): boolean {
+  return (
+    !sameItemIds(before.targets, after.targets) ||
+    leftmostTarget(before.targets)?.id !== leftmostTarget(after.targets)?.id
+  );
 }
 
 /** The one-second clock. */

@@ -81,4 +81,20 @@ describe("the games' timer hooks", () => {
 
     expect(result.current[0]).toBe(2);
   });
+
+  it("keeps a value for the next reader without rendering it; renders show the last written one", () => {
+    let renders = 0;
+    const { result, rerender } = renderHook(() => {
+      renders += 1;
+      return useLatestState("first");
+    });
+    const [, read, , keep] = result.current;
+    act(() => keep("kept"));
+    const rendersAfterKeep = renders;
+    const readAfterKeep = read();
+    rerender();
+
+    expect([rendersAfterKeep, readAfterKeep]).toEqual([1, "kept"]);
+    expect(result.current[0]).toBe("first");
+  });
 });

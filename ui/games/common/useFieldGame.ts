@@ -1,9 +1,11 @@
-import { useCallback, useRef, useState } from "react";
+import { useCallback, useState } from "react";
+import { flushSync } from "react-dom";
 import { useElementSize } from "../../shell/useElementSize.ts";
 import { useWindowEvent } from "../../shell/useWindowEvent.ts";
 import {
   advanceField,
   clearFeedback,
+  frameRedrawsField,
   menuRound,
   startFieldRound,
   tickFieldClock,
@@ -11,8 +13,10 @@ import {
   type FieldRules,
   type FieldTarget,
 } from "./fieldRound.ts";
+import { itemPlacer, type ItemRef } from "./itemPlacer.ts";
 import { useAnimationFrames } from "./useAnimationFrames.ts";
 import { useInterval } from "./useInterval.ts";
+import { useLatestState } from "./useLatestState.ts";
 import { useRestartableTimeout } from "./useRestartableTimeout.ts";
 
 export interface FieldSize {
@@ -42,31 +46,41 @@ export interface FieldGame<Target extends FieldTarget> {
   /** Attach to the play field so its size is followed while it is shown. */
   readonly attachField: (element: HTMLDivElement | null) => void;
   readonly fieldSize: FieldSize;
+  /** For the element that shows the target with this id: frames move it there without a render. */
+  readonly targetRef: (id: number) => ItemRef;
 }
 
 /** Spawning happens beyond the right edge even in a narrow window. */
 const narrowestField = 640;
 
+/** A target stands with its horizontal centre at its x and its top at its y. */
+function placeFieldTarget(element: HTMLElement, target: FieldTarget): void {
+  element.style.transform = `translate(${target.x}px, ${target.y}px) translateX(-50%)`;
+}
+
 /**
  * Runs a round of a moving-target game: the frame loop, the one-second clock, the window's key events and
- * the feedback delay, all while playing only. Every change goes through one ref, so a key press never
- * works on a round that a frame has already replaced.
+ * the feedback delay, all while playing only. Every change goes through one latest state, so a key press
+ * never works on a round that a frame has already replaced. A frame that only moves targets renders
+ * nothing: it writes their places straight to their elements.
  */
 export function useFieldGame<Target extends FieldTarget>(options: FieldGameOptions<Target>): FieldGame<Target> {
-  const [round, setRound] = useState(menuRound<Target>);
-  const current = useRef(round);
+  const [round, read, write, keep] = useLatestState(menuRound<Target>());
+  const [placer] = useState(() => itemPlacer(() => read().targets, placeFieldTarget));
   const [shiftLatched, setShiftLatched] = useState(false);
   const [shiftHeld, setShiftHeld] = useState(false);
   const { restart: restartFeedback, cancel: cancelFeedback } = useRestartableTimeout();
   const [attachField, measured] = useElementSize<HTMLDivElement>();
   const playing = round.phase === "playing";
 
-  const update = useCallback((change: (round: FieldRound<Target>) => FieldRound<Target>) => {
-    const next = change(current.current);
-    if (next === current.current) return;
-    current.current = next;
-    setRound(next);
-  }, []);
+  const update = useCallback(
+    (change: (round: FieldRound<Target>) => FieldRound<Target>) => {
+      const before = read();
+      const next = change(before);
+      if (next !== before) write(next);
+    },
+    [read, write],
+  );
 
   const fieldSize: FieldSize =
     measured.width === 0 && measured.height === 0
@@ -77,8 +91,13 @@ export function useFieldGame<Target extends FieldTarget>(options: FieldGameOptio
         };
 
   useAnimationFrames((frameTime, previousFrameTime) => {
-    const rules = options.rulesFor(fieldSize);
-    update((before) => advanceField(before, frameTime, previousFrameTime, rules));
+    const before = read();
+    const after = advanceField(before, frameTime, previousFrameTime, options.rulesFor(fieldSize));
+    if (after === before) return;
+    // Rendered within the frame, so new targets show up at this frame's places.
+    if (frameRedrawsField(before, after)) flushSync(() => write(after));
+    else keep(after);
+    placer.placeAll(after.targets);
   }, playing);
   useInterval(() => update(tickFieldClock), 1000, playing);
   useWindowEvent(
@@ -107,5 +126,15 @@ export function useFieldGame<Target extends FieldTarget>(options: FieldGameOptio
   const backToMenu = useCallback(() => update((before) => ({ ...before, phase: "menu" })), [update]);
   const toggleShift = useCallback(() => setShiftLatched((latched) => !latched), []);
 
-  return { round, start, backToMenu, shiftLatched, shiftHeld, toggleShift, attachField, fieldSize };
+  return {
+    round,
+    start,
+    backToMenu,
+    shiftLatched,
+    shiftHeld,
+    toggleShift,
+    attachField,
+    fieldSize,
+    targetRef: placer.refFor,
+  };
 }

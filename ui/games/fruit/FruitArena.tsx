@@ -1,7 +1,8 @@
 import { memo, type CSSProperties } from "react";
+import type { ItemRef } from "../common/itemPlacer.ts";
 import type { ArenaStar } from "./arenaStars.ts";
 import type { Fruit, Slash } from "./fruitRound.ts";
-import { particleOffsets } from "./fruitTables.ts";
+import { particleOffsets, type FruitColor } from "./fruitTables.ts";
 
 /** A combo is worth celebrating from this many slices in a row. */
 const comboShownFrom = 3;
@@ -10,6 +11,8 @@ interface FruitArenaProps {
   readonly measureRef: (element: HTMLDivElement | null) => void;
   readonly stars: readonly ArenaStar[];
   readonly fruits: readonly Fruit[];
+  /** For each fruit's element: frames place it without a render. */
+  readonly fruitRef: (id: number) => ItemRef;
   readonly slashes: readonly Slash[];
   readonly combo: number;
 }
@@ -21,18 +24,27 @@ const Stars = memo(function Stars({ stars }: { stars: readonly ArenaStar[] }) {
   ));
 });
 
-function FruitView({ fruit }: { fruit: Fruit }) {
-  const style: CSSProperties = {
-    left: `${fruit.x}%`,
-    top: fruit.y,
-    background: `linear-gradient(135deg, ${fruit.color.from}, ${fruit.color.to})`,
-  };
+// A fruit's look never changes in flight, so frames redraw it only when it comes or goes.
+const FruitView = memo(function FruitView({
+  char,
+  color,
+  elementRef,
+}: {
+  char: string;
+  color: FruitColor;
+  elementRef: ItemRef;
+}) {
   return (
-    <span className="fn-word fn-word-active" style={style} data-testid="fruit">
-      {fruit.char}
+    <span
+      ref={elementRef}
+      className="fn-word fn-word-active"
+      style={{ background: `linear-gradient(135deg, ${color.from}, ${color.to})` }}
+      data-testid="fruit"
+    >
+      {char}
     </span>
   );
-}
+});
 
 // A slash stays where it was cut, so frames redraw it only when it comes or goes.
 const SlashView = memo(function SlashView({ slash }: { slash: Slash }) {
@@ -51,12 +63,12 @@ const SlashView = memo(function SlashView({ slash }: { slash: Slash }) {
 });
 
 /** The dark sky the fruits fly in; whatever leaves it is clipped but stays in play. */
-export function FruitArena({ measureRef, stars, fruits, slashes, combo }: FruitArenaProps) {
+export function FruitArena({ measureRef, stars, fruits, fruitRef, slashes, combo }: FruitArenaProps) {
   return (
     <div ref={measureRef} className="fn-arena" data-testid="fruit-arena">
       <Stars stars={stars} />
       {fruits.map((fruit) => (
-        <FruitView key={fruit.id} fruit={fruit} />
+        <FruitView key={fruit.id} char={fruit.char} color={fruit.color} elementRef={fruitRef(fruit.id)} />
       ))}
       {slashes.map((slash) => (
         <SlashView key={slash.id} slash={slash} />

@@ -1,9 +1,11 @@
 import { useState } from "react";
+import { flushSync } from "react-dom";
 import { useDictionary } from "../../dictionary/useDictionary.ts";
 import { mapKey } from "../../keyboard/mapping.ts";
 import { useElementSize } from "../../shell/useElementSize.ts";
 import { useWindowEvent } from "../../shell/useWindowEvent.ts";
 import type { GamePhase } from "../common/gamePhase.ts";
+import { itemPlacer } from "../common/itemPlacer.ts";
 import type { Random } from "../common/random.ts";
 import { useAnimationFrames } from "../common/useAnimationFrames.ts";
 import { useInterval } from "../common/useInterval.ts";
@@ -17,12 +19,14 @@ import { FruitResult } from "./FruitResult.tsx";
 import { FruitRoundStats } from "./FruitRoundStats.tsx";
 import {
   advanceFrame,
+  frameRedrawsArena,
   freshFruitRound,
   isRoundOver,
   isSlicingKey,
   removeSlash,
   sliceFruit,
   tickFruitClock,
+  type Fruit,
   type FruitFrameSettings,
 } from "./fruitRound.ts";
 import {
@@ -43,6 +47,11 @@ const lowestArenaHeight = 280;
 const slashLifetimeMs = 600;
 const typedShownMs = 300;
 
+function placeFruit(element: HTMLElement, fruit: Fruit): void {
+  element.style.left = `${fruit.x}%`;
+  element.style.top = `${fruit.y}px`;
+}
+
 /** Characters thrown up as fruits, sliced by typing them, for one minute or five lives. */
 export function FruitSlicingGame({ random = Math.random }: { random?: Random }) {
   const load = useDictionary(fruitDictionarySelection);
@@ -50,7 +59,8 @@ export function FruitSlicingGame({ random = Math.random }: { random?: Random }) 
   const [inRound, setInRound] = useState(false);
   const [difficulty, setDifficulty] = useState<FruitDifficultyKey>("easy");
   const [speed, setSpeed] = useState<FruitSpeedKey>("normal");
-  const [round, readRound, writeRound] = useLatestState(freshFruitRound);
+  const [round, readRound, writeRound, keepRound] = useLatestState(freshFruitRound);
+  const [placer] = useState(() => itemPlacer(() => readRound().fruits, placeFruit));
   const [typed, setTyped] = useState("");
   const typedClear = useRestartableTimeout();
   const slashRemovals = usePendingTimeouts();
@@ -67,10 +77,16 @@ export function FruitSlicingGame({ random = Math.random }: { random?: Random }) 
     arenaHeight: arenaSize.height > 0 ? Math.max(lowestArenaHeight, arenaSize.height) : unmeasuredArenaHeight,
   };
 
-  // Each handler re-checks the round: the last life can go between a render and the next event.
+  // Each handler re-checks the round: the last life can go between a render and the next event. A frame
+  // that only moves fruits renders nothing and writes their places straight to their elements; one that
+  // changes the set renders within the frame, so new fruits show up at this frame's places.
   useAnimationFrames((frameTime, previousFrameTime) => {
-    const current = readRound();
-    if (!isRoundOver(current)) writeRound(advanceFrame(current, frameTime, previousFrameTime, settings, random));
+    const before = readRound();
+    if (isRoundOver(before)) return;
+    const after = advanceFrame(before, frameTime, previousFrameTime, settings, random);
+    if (frameRedrawsArena(before, after)) flushSync(() => writeRound(after));
+    else keepRound(after);
+    placer.placeAll(after.fruits);
   }, playing);
 
   useInterval(
@@ -144,7 +160,14 @@ export function FruitSlicingGame({ random = Math.random }: { random?: Random }) 
         lives={round.lives}
         typed={typed}
       />
-      <FruitArena measureRef={arenaRef} stars={stars} fruits={round.fruits} slashes={round.slashes} combo={round.combo} />
+      <FruitArena
+        measureRef={arenaRef}
+        stars={stars}
+        fruits={round.fruits}
+        fruitRef={placer.refFor}
+        slashes={round.slashes}
+        combo={round.combo}
+      />
     </div>
   );
 }

@@ -3,6 +3,7 @@ import { randomSequence } from "../common/fakeRandom.ts";
 import type { Random } from "../common/random.ts";
 import {
   advanceFrame,
+  frameRedrawsArena,
   freshFruitRound,
   isRoundOver,
   sliceFruit,
@@ -107,6 +108,19 @@ describe("a frame", () => {
     expect(next.fruits.map(({ id }) => id)).toEqual([1]);
     expect(next).toMatchObject({ missed: 3, lives: 0 });
     expect(isRoundOver(next)).toBe(true);
+  });
+
+  it("asks for a redraw only when fruits are thrown or fall out, not when they just fly", () => {
+    const flying = roundWith([fruit(1, "a", 100, { vx: 1, vy: -6 }), fruit(2, "b", 300)]);
+    const cases = [
+      { frame: "moves", before: flying, redraws: false },
+      { frame: "throws", before: { ...flying, lastSpawnTime: 0 }, redraws: true },
+      { frame: "loses", before: roundWith([fruit(1, "a", 100), fruit(2, "b", 459.95)]), redraws: true },
+    ];
+
+    const redraws = cases.map(({ before }) => frameRedrawsArena(before, advanceFrame(before, 6016, 6000, settings, () => 0.5)));
+
+    expect(redraws).toEqual(cases.map((testCase) => testCase.redraws));
   });
 });
 

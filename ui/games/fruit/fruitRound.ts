@@ -1,4 +1,5 @@
 import { frameStep } from "../common/frameStep.ts";
+import { sameItemIds } from "../common/itemIds.ts";
 import { drawFrom, type Random } from "../common/random.ts";
 import { roundSeconds, tickRoundClock } from "../common/roundClock.ts";
 import { fruitColors, type FruitColor } from "./fruitTables.ts";
@@ -118,6 +119,11 @@ export function advanceFrame(
     lives: Math.max(0, spawned.lives - lost),
     combo: 0,
   };
+}
+
+/** Whether a frame changed what the arena draws beyond where fruits are: fruits came or fell out. */
+export function frameRedrawsArena(before: FruitRound, after: FruitRound): boolean {
+  return !sameItemIds(before.fruits, after.fruits);
 }
 
 /**

@@ -55,8 +55,6 @@ export interface SeaCreature extends FieldTarget {
   readonly word: string;
   readonly tokens: readonly string[];
   readonly progress: number;
-  /** Top of the animal, px from the field's top edge. */
-  readonly y: number;
   readonly colorIndex: number;
   readonly variant: CreatureVariant;
 }

@@ -1,0 +1,55 @@
+// @vitest-environment jsdom
+import { act, render } from "@testing-library/react";
+import { useEffect } from "react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import type { FieldRules, FieldTarget } from "./fieldRound.ts";
+import { useFieldGame } from "./useFieldGame.ts";
+
+beforeEach(() => vi.useFakeTimers());
+afterEach(() => vi.useRealTimers());
+
+/** A target every 1000 ms of frame time at x 1000, 100 px per second, each 10 px lower than the one before. */
+const rules: FieldRules<FieldTarget> = {
+  spawnMs: 1000,
+  missBelowX: -100,
+  spawn: (id) => ({ id, x: 1000, y: 10 * id, speed: 100 }),
+};
+
+function Field({ onRender }: { onRender: () => void }) {
+  const game = useFieldGame<FieldTarget>({
+    rulesFor: () => rules,
+    keyUpdate: () => undefined,
+    feedbackMs: 300,
+    unmeasuredField: { width: 1100, height: 300 },
+    minFieldHeight: 100,
+  });
+  onRender();
+  const { start } = game;
+  useEffect(start, [start]);
+  return game.round.targets.map((target) => (
+    <div key={target.id} ref={game.targetRef(target.id)} data-testid="target" />
+  ));
+}
+
+describe("a field game's frames", () => {
+  it("move targets on their elements without a render and render when a target arrives", () => {
+    const onRender = vi.fn();
+    const { getAllByTestId } = render(<Field onRender={onRender} />);
+    const frames = (ms: number) => act(() => vi.advanceTimersByTime(ms));
+    frames(1008);
+    const first = getAllByTestId("target")[0]!;
+    const arrived = first.style.transform;
+    const rendersWithOne = onRender.mock.calls.length;
+
+    frames(480);
+    const flying = first.style.transform;
+    const rendersWhileFlying = onRender.mock.calls.length - rendersWithOne;
+    frames(600);
+
+    expect(arrived).toMatch(/^translate\(\d+(\.\d+)?px, 10px\) translateX\(-50%\)$/);
+    expect(flying).not.toBe(arrived);
+    expect(rendersWhileFlying).toBe(0);
+    expect(getAllByTestId("target")).toHaveLength(2);
+    expect(getAllByTestId("target")[1]!.style.transform).toMatch(/, 20px\) translateX\(-50%\)$/);
+  });
+});
