@@ -63,7 +63,8 @@ export function TimedExerciseView({ exercise, onComplete }: TimedExerciseViewPro
   };
 
   useWindowEvent("keydown", (event) => {
-    const step = timedKeyStep(exercise, latest.current, event.key, composing.current);
+    const chord = event.ctrlKey || event.altKey || event.metaKey;
+    const step = timedKeyStep(exercise, latest.current, { key: event.key, composing: composing.current, chord });
     if (step.kind === "pass") return;
     if (step.kind === "shift") {
       setShiftHeld(true);
