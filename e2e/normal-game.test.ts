@@ -2,7 +2,7 @@ import type { Page } from "playwright-core";
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { startApp, type App } from "./harness.ts";
 import { countLiveResources, liveResources } from "./liveResources.ts";
-import { answerDictionary, pressTextKeys } from "./typing.ts";
+import { answerDictionary, pressTextKeys, settled } from "./typing.ts";
 
 let app: App;
 beforeAll(async () => {
@@ -110,6 +110,42 @@ test("the text field maps only newly entered text and takes what the window keys
   await poll(() => page.locator(".timed-exercise-help").textContent()).toBe("Wrong key - try again");
   expect(await field.getAttribute("aria-invalid")).toBe("true");
   expect(await page.getByTestId("normal-figures").textContent()).toContain("1 errors");
+});
+
+test("key chords with Ctrl or Alt are not judged, and the clipboard shortcuts work in the text field", async () => {
+  const page = await app.newPage();
+  await page.context().grantPermissions(["clipboard-read", "clipboard-write"]);
+  // The only text starts with a composite ("o" types its first part) and goes on with a plain letter.
+  await answerDictionary(page, { body: [{ word: "w", verb: "n", meaning: "\u1065\u103A\u1000", const: "", source: "test" }] });
+  await page.goto("/game/normal/");
+  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
+  await roundButton(page).click();
+  await poll(() => target(page)).toBe("\u1065\u103A\u1000");
+  const errors = () => page.getByTestId("normal-figures").locator("span").nth(2).textContent();
+
+  // A composite ahead, then pending after "o".
+  await page.keyboard.press("Control+c");
+  await page.keyboard.press("Alt+q");
+  await page.keyboard.press("o");
+  await page.keyboard.press("Control+a");
+  await page.keyboard.press("Alt+u");
+  await settled(page);
+  expect(await errors()).toBe("0 errors");
+  expect(await page.locator(".timed-exercise-help").textContent()).toBe("Keep typing...");
+  await page.keyboard.press("q");
+  await poll(errors).toBe("1 errors");
+
+  await page.getByRole("button", { name: "Clear" }).click();
+  const field = page.locator("#input-box");
+  await field.focus();
+  await page.evaluate(() => navigator.clipboard.writeText("q"));
+  await page.keyboard.press("Control+v");
+  await poll(() => field.inputValue()).toBe("\u1006");
+  await page.keyboard.press("Control+a");
+  await page.keyboard.press("Control+x");
+  await poll(() => field.inputValue()).toBe("");
+  expect(await page.evaluate(() => navigator.clipboard.readText())).toBe("\u1006");
+  expect(await errors()).toBe("0 errors");
 });
 
 test("leaving the screen in the middle of a round leaves no timer or listener running", async () => {

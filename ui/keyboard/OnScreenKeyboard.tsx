@@ -1,4 +1,5 @@
 import { ArrowLeft } from "lucide-react";
+import { memo } from "react";
 import { KeyLegend } from "./KeyLegend.tsx";
 import { keyboardRows, type KeyboardKey, type SpecialKey, type SpecialKeyId } from "./geometry.ts";
 import { keyLayout } from "./layout.ts";
@@ -36,11 +37,15 @@ function SpecialKeyFace({ face }: Pick<SpecialKey, "face">) {
   return <SystemKeyIcon />;
 }
 
-function KeyboardKeyView({ keyboardKey, lighting }: { keyboardKey: KeyboardKey; lighting: KeyboardLighting }) {
-  const isCharacter = keyboardKey.kind === "character";
-  const lit = isCharacter
+function isKeyLit(keyboardKey: KeyboardKey, lighting: KeyboardLighting): boolean {
+  return keyboardKey.kind === "character"
     ? lighting.characterKeys.has(keyboardKey.key)
     : isSpecialKeyLit(keyboardKey.id, lighting);
+}
+
+// Only the keys whose light changes are drawn again when the next key moves on.
+const KeyboardKeyView = memo(function KeyboardKeyView({ keyboardKey, lit }: { keyboardKey: KeyboardKey; lit: boolean }) {
+  const isCharacter = keyboardKey.kind === "character";
   return (
     <div
       className={lit ? "osk-key osk-key-lit" : "osk-key"}
@@ -51,7 +56,7 @@ function KeyboardKeyView({ keyboardKey, lighting }: { keyboardKey: KeyboardKey; 
       {isCharacter ? <KeyLegend layoutKey={keyboardKey.key} /> : <SpecialKeyFace face={keyboardKey.face} />}
     </div>
   );
-}
+});
 
 /** A US keyboard showing both Karen layers, with the next key and its opposite-hand Shift lit. */
 export function OnScreenKeyboard(props: OnScreenKeyboardProps) {
@@ -62,7 +67,7 @@ export function OnScreenKeyboard(props: OnScreenKeyboardProps) {
         <div className="osk-row" key={rowIndex}>
           {row.map((keyboardKey) => {
             const id = keyboardKey.kind === "character" ? keyboardKey.key : keyboardKey.id;
-            return <KeyboardKeyView key={id} keyboardKey={keyboardKey} lighting={lighting} />;
+            return <KeyboardKeyView key={id} keyboardKey={keyboardKey} lit={isKeyLit(keyboardKey, lighting)} />;
           })}
         </div>
       ))}

@@ -1,5 +1,5 @@
 import { Check, Copy, Eraser } from "lucide-react";
-import { memo, useLayoutEffect, useRef, useState, type ChangeEvent } from "react";
+import { memo, useEffect, useRef, useState, type ChangeEvent } from "react";
 import { OnScreenKeyboard } from "../../keyboard/OnScreenKeyboard.tsx";
 import { useElementSize } from "../../shell/useElementSize.ts";
 import { useWindowDimension } from "../../shell/useWindowDimension.ts";
@@ -48,7 +48,12 @@ export function TimedExerciseView({ exercise, onComplete }: TimedExerciseViewPro
   const scale = useKeyboardScale(regionSize.width, regionSize.height);
   const compact = useWindowDimension("innerHeight") <= compactWindowHeight;
   const fieldMaxHeight = compact ? 88 : 160;
-  useLayoutEffect(() => fitFieldHeight(field.current, fieldMaxHeight), [typing.typed, fieldMaxHeight]);
+  useEffect(() => {
+    // Measuring the content forces a layout; just before the next paint it costs the key press nothing and
+    // the frame lays out anyway, so the field never shows at its old height.
+    const frame = requestAnimationFrame(() => fitFieldHeight(field.current, fieldMaxHeight));
+    return () => cancelAnimationFrame(frame);
+  }, [typing.typed, fieldMaxHeight]);
 
   /** Every change of the typing goes through here: the figures' times, errors and the completion. */
   const setTyping = (next: TimedTyping, error = false) => {
@@ -63,7 +68,8 @@ export function TimedExerciseView({ exercise, onComplete }: TimedExerciseViewPro
   };
 
   useWindowEvent("keydown", (event) => {
-    const step = timedKeyStep(exercise, latest.current, event.key, composing.current);
+    const chord = event.ctrlKey || event.altKey || event.metaKey;
+    const step = timedKeyStep(exercise, latest.current, { key: event.key, composing: composing.current, chord });
     if (step.kind === "pass") return;
     if (step.kind === "shift") {
       setShiftHeld(true);

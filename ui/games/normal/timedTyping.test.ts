@@ -11,12 +11,14 @@ function typing(typed: string, pending?: PendingComposite): TimedTyping {
   return pending ? { typed, lastKeyCorrect: true, pending } : { typed, lastKeyCorrect: true };
 }
 
+const plain = (key: string) => ({ key, composing: false, chord: false });
+
 /** Presses keys one after another and returns the final state and the number of wrong keys. */
 function press(target: string, start: TimedTyping, keys: string[]) {
   let state = start;
   let errors = 0;
   for (const key of keys) {
-    const step = timedKeyStep(target, state, key, false);
+    const step = timedKeyStep(target, state, plain(key));
     if (step.kind !== "type") continue;
     state = step.typing;
     if (step.error) errors += 1;
@@ -69,7 +71,7 @@ describe("key presses on the copying game's text", () => {
   });
 
   it("keeps the pending composite after a Backspace to its first part, so the part can be typed again", () => {
-    const step = timedKeyStep(oo + asat, typing("", { expect: oo + asat, seq: [oo, asat], index: 1 }), "Backspace", false);
+    const step = timedKeyStep(oo + asat, typing("", { expect: oo + asat, seq: [oo, asat], index: 1 }), plain("Backspace"));
     expect(step).toEqual({ kind: "type", typing: typing("", { expect: oo + asat, seq: [oo, asat], index: 0 }), error: false });
     if (step.kind !== "type") return;
     expect(press(oo + asat, step.typing, ["o"]).state.pending?.index).toBe(1);
@@ -101,11 +103,29 @@ describe("key presses on the copying game's text", () => {
     { case: "an arrow key", key: "ArrowLeft", kind: "pass" },
     { case: "Shift itself", key: "Shift", kind: "shift" },
   ])("leaves $case to the text field without counting an error", ({ key, kind }) => {
-    expect(timedKeyStep(ka, freshTimedTyping, key, false)).toEqual({ kind });
+    expect(timedKeyStep(ka, freshTimedTyping, plain(key))).toEqual({ kind });
   });
 
   it("ignores keys while an input method composes", () => {
-    expect(timedKeyStep(ka, freshTimedTyping, "q", true)).toEqual({ kind: "pass" });
+    expect(timedKeyStep(ka, freshTimedTyping, { key: "q", composing: true, chord: false })).toEqual({ kind: "pass" });
+  });
+
+  const pendingOo = typing("", { expect: oo + asat, seq: [oo, asat], index: 1 });
+  it.each([
+    { case: "with a composite ahead", target: oo + asat, state: freshTimedTyping, key: "o" },
+    { case: "with a composite pending", target: oo + asat, state: pendingOo, key: "q" },
+    { case: "on a plain letter, Ctrl+V for a paste", target: ka, state: freshTimedTyping, key: "v" },
+    { case: "on the very key the text wants", target: ka, state: freshTimedTyping, key: "u" },
+  ])("leaves a chord with Ctrl, Alt or Meta unjudged and to the page, $case", ({ target, state, key }) => {
+    expect(timedKeyStep(target, state, { key, composing: false, chord: true })).toEqual({ kind: "pass" });
+  });
+
+  it("still steps back with Backspace while a modifier is held", () => {
+    expect(timedKeyStep(oo + asat, pendingOo, { key: "Backspace", composing: false, chord: true })).toEqual({
+      kind: "type",
+      typing: typing("", { expect: oo + asat, seq: [oo, asat], index: 0 }),
+      error: false,
+    });
   });
 });
 

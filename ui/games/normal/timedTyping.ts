@@ -76,11 +76,21 @@ function startOnUnit(typing: TimedTyping, target: string, unit: string, output: 
   return output === unit ? accepted(typing.typed + output) : wrong(typing);
 }
 
-/** One window key-down on the copying game's text; composition is the caller's flag. */
-export function timedKeyStep(target: string, typing: TimedTyping, keyValue: string, composing: boolean): TimedKeyStep {
+/** A window key-down as the copying game judges it. */
+export interface TimedKeyDown {
+  readonly key: string;
+  /** An input method is composing; the caller follows the composition events. */
+  readonly composing: boolean;
+  /** Ctrl, Alt or Meta is held: a shortcut such as Ctrl+V, not typing. */
+  readonly chord: boolean;
+}
+
+/** One window key-down on the copying game's text. */
+export function timedKeyStep(target: string, typing: TimedTyping, { key: keyValue, composing, chord }: TimedKeyDown): TimedKeyStep {
   if (composing) return pass;
   if (keyValue === "Shift") return { kind: "shift" };
   if (keyValue === "Backspace") return backspace(typing);
+  if (chord) return pass;
   const output = mapKey(keyValue);
   if (typing.pending) return continuePending(typing, typing.pending, output);
   const unit = nextExpectedUnit(target, typing.typed) ?? "";
