@@ -218,6 +218,13 @@ function coveredByThemeButton(page: Page): Promise<string[]> {
   });
 }
 
+/** The figures of a game's statistics whose content does not fit their box. */
+function cutOffFigures(page: Page): Promise<string[]> {
+  return page.$$eval(".stat-value", (values) =>
+    values.filter((value) => value.scrollWidth > value.clientWidth + 1).map((value) => value.textContent ?? ""),
+  );
+}
+
 const games = [
   { path: "/game/normal/", start: "Start Game" },
   { path: "/game/dictionary/", start: "Start Game" },
@@ -241,6 +248,7 @@ test.each(windowSizes)("at $width x $height the theme button covers nothing of a
     // Past the racing game's countdown, with targets on every field.
     await page.clock.runFor(4_000);
     expect.soft(await coveredByThemeButton(page), `${path} playing`).toEqual([]);
+    expect.soft(await cutOffFigures(page), `${path} playing`).toEqual([]);
 
     await page.clock.runFor(100_000);
     await page.getByRole("button", { name: /Play Again|Race Again/ }).waitFor();
