@@ -28,6 +28,14 @@ interface Box {
   readonly bottom: number;
 }
 
+const windowSizes = [
+  { width: 640, height: 480 },
+  { width: 700, height: 480 },
+  { width: 800, height: 600 },
+  { width: 1024, height: 768 },
+  { width: 1280, height: 900 },
+];
+
 const intersects = (a: Box, b: Box) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 
 function box(page: Page, selector: string): Promise<Box> {
@@ -135,13 +143,7 @@ async function checkMenu(page: Page, path: string, size: { width: number; height
   else expect(intersects(await box(page, ".menu-cards"), await box(page, ".menu-footer"))).toBe(false);
 }
 
-test.each([
-  { width: 640, height: 480 },
-  { width: 700, height: 480 },
-  { width: 800, height: 600 },
-  { width: 1024, height: 768 },
-  { width: 1280, height: 900 },
-])("at $width x $height every screen fits", async (size) => {
+test.each(windowSizes)("at $width x $height every screen fits", async (size) => {
   const page = await app.newPage({ viewport: size });
   await page.addInitScript(() => {
     Math.random = () => 0.99999; // Random goes to the last word: a four-digit counter
@@ -165,4 +167,91 @@ test.each([
   await checkTypingStates(page, size, "[data-testid=practice-card]");
 
   for (const menu of ["/", "/learn-typing/", "/game/"]) await checkMenu(page, menu, size);
+}, 240_000);
+
+/**
+ * What the floating theme button covers: every element under its disc that paints something (a background,
+ * a border, a picture or text of its own), leaving aside the page frame it floats over. Scrolling areas are
+ * scrolled to their end first, so content that can be scrolled clear of the button counts as clear.
+ */
+function coveredByThemeButton(page: Page): Promise<string[]> {
+  return page.evaluate(() => {
+    for (const element of document.querySelectorAll<HTMLElement>(".app-content *")) {
+      if (/(auto|scroll)/.test(getComputedStyle(element).overflowY)) element.scrollTop = element.scrollHeight;
+    }
+    const frame = new Set(["HTML", "BODY"]);
+    const frameClasses = ["app-layout", "app-content", "screen-page", "page-body"];
+    const inside = (rect: DOMRect, x: number, y: number) => x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom;
+    const paints = (element: Element, x: number, y: number) => {
+      const style = getComputedStyle(element);
+      const ownText = [...element.childNodes].some((node) => {
+        if (node.nodeType !== Node.TEXT_NODE || node.textContent!.trim() === "") return false;
+        const range = document.createRange();
+        range.selectNodeContents(node);
+        return [...range.getClientRects()].some((rect) => inside(rect, x, y));
+      });
+      return (
+        ownText ||
+        element instanceof SVGElement ||
+        element instanceof HTMLImageElement ||
+        style.backgroundImage !== "none" ||
+        !/rgba\(.*, 0\)|transparent/.test(style.backgroundColor) ||
+        ["top", "right", "bottom", "left"].some((side) => parseFloat(style.getPropertyValue(`border-${side}-width`)) > 0)
+      );
+    };
+    const toggle = document.querySelector(".theme-toggle")!;
+    const { left, top, width } = toggle.getBoundingClientRect();
+    const radius = width / 2;
+    const covered = new Set<string>();
+    for (let dx = -radius; dx <= radius; dx += 4) {
+      for (let dy = -radius; dy <= radius; dy += 4) {
+        if (dx * dx + dy * dy > radius * radius) continue;
+        const [x, y] = [left + radius + dx, top + radius + dy];
+        for (const element of document.elementsFromPoint(x, y)) {
+          if (toggle.contains(element) || frame.has(element.tagName)) continue;
+          if (frameClasses.some((name) => element.classList.contains(name))) continue;
+          if (element.closest(".app-content") && paints(element, x, y)) covered.add(String(element.getAttribute("class") ?? element.tagName));
+        }
+      }
+    }
+    return [...covered];
+  });
+}
+
+/** The figures of a game's statistics whose content does not fit their box. */
+function cutOffFigures(page: Page): Promise<string[]> {
+  return page.$$eval(".stat-value", (values) =>
+    values.filter((value) => value.scrollWidth > value.clientWidth + 1).map((value) => value.textContent ?? ""),
+  );
+}
+
+const games = [
+  { path: "/game/normal/", start: "Start Game" },
+  { path: "/game/dictionary/", start: "Start Game" },
+  { path: "/game/fruit-ninja/", start: "Start Game" },
+  { path: "/game/car/", start: "Start Race" },
+  { path: "/game/bird/", start: "Start Bird Typing" },
+  { path: "/game/underwater/", start: "Start Sea Animal Typing" },
+];
+
+test.each(windowSizes)("at $width x $height the theme button covers nothing of a game, from menu to result", async (size) => {
+  const page = await app.newPage({ viewport: size });
+  await page.clock.install();
+  await answerDictionary(page, { body: records });
+  for (const { path, start } of games) {
+    await page.goto(path);
+    const startButton = page.getByRole("button", { name: start });
+    await expect.poll(() => startButton.isEnabled(), { timeout: 20_000 }).toBe(true);
+    expect.soft(await coveredByThemeButton(page), `${path} menu`).toEqual([]);
+
+    await startButton.click();
+    // Past the racing game's countdown, with targets on every field.
+    await page.clock.runFor(4_000);
+    expect.soft(await coveredByThemeButton(page), `${path} playing`).toEqual([]);
+    expect.soft(await cutOffFigures(page), `${path} playing`).toEqual([]);
+
+    await page.clock.runFor(100_000);
+    await page.getByRole("button", { name: /Play Again|Race Again/ }).waitFor();
+    expect.soft(await coveredByThemeButton(page), `${path} result`).toEqual([]);
+  }
 }, 240_000);
