@@ -22,6 +22,13 @@ export const product: WindowProgram = {
   windowTitle: "Lumbrasa Typing Tutor",
 };
 
+/** The product built with a made-up dictionary of full size (scripts/make-dictionary-fixture.ts). */
+export const fixtureDictionaryProduct: WindowProgram = {
+  ...product,
+  name: "product with a full-size dictionary",
+  path: process.env.LUMBRASA_FIXTURE_DICTIONARY_PROGRAM ?? "build/bench/lumbrasa-fixture-dictionary",
+};
+
 /**
  * The programs measured against the bare web view: the product, and, when LUMBRASA_BASELINE_PROGRAM names
  * another build of it (say, one kept from before a change), that build too, interleaved with it.

@@ -2,11 +2,11 @@
 // screen's own fetch call: the response, the body parsed by response.json(), and the exercise list redrawn
 // from it; beside JSON.parse of the same text in the same page, and beside the bare web view handing over a
 // body of the same size through its custom scheme. Each visit comes from the lesson menu, as a learner's
-// would. The figures are for the dictionary built into the program (configure with
-// -DLUMBRASA_DICTIONARY=<file> for another; scripts/make-dictionary-fixture.ts writes a full-size one).
+// would. The program is the product built with the made-up dictionary of full size that the Chromium
+// benchmark loads (scripts/make-dictionary-fixture.ts), since the shipped sample is too small to time.
 import type { Session } from "../e2e-window/webDriver.ts";
 import { median } from "./percentile.ts";
-import { bare, firstContentfulPaintEpoch, product, runCount, startWindowBench, waitFor, type WindowBench } from "./windowPrograms.ts";
+import { bare, firstContentfulPaintEpoch, fixtureDictionaryProduct, runCount, startWindowBench, waitFor, type WindowBench } from "./windowPrograms.ts";
 
 const visits = runCount(7);
 
@@ -88,7 +88,7 @@ const timeBody = (url: string) => `return (async () => {
 })();`;
 
 async function productFigures(bench: WindowBench): Promise<{ visits: ProductVisit[]; bodies: BodyTimes[] }> {
-  const running = await bench.start(product);
+  const running = await bench.start(fixtureDictionaryProduct);
   try {
     const { session } = running;
     await session.navigate("lumbrasa://app/learn-typing/");

@@ -1,4 +1,5 @@
 import { useRef, useState } from "react";
+import { useTypingRest } from "../shell/useTypingRest.ts";
 import { useWindowEvent } from "../shell/useWindowEvent.ts";
 import { typingStep, type TypingState } from "./typingStep.ts";
 
@@ -11,11 +12,13 @@ export interface TypingKeyHandlers {
 
 /**
  * Window key events for typing `target`: key-downs become typing steps, while an input method composes
- * they are ignored. Returns whether a Shift key is held. Listens only while `active`.
+ * they are ignored. Endless effects hold still while keys come (`useTypingRest`). Returns whether a Shift key
+ * is held. Listens only while `active`.
  */
 export function useTypingKeys(target: string, typing: TypingState, handlers: TypingKeyHandlers, active: boolean): boolean {
   const [shiftHeld, setShiftHeld] = useState(false);
   const composing = useRef(false);
+  useTypingRest(active);
   useWindowEvent(
     "keydown",
     (event) => {

@@ -3,6 +3,7 @@ import { memo, useEffect, useRef, useState, type ChangeEvent } from "react";
 import { OnScreenKeyboard } from "../../keyboard/OnScreenKeyboard.tsx";
 import { useElementSize } from "../../shell/useElementSize.ts";
 import { useWindowDimension } from "../../shell/useWindowDimension.ts";
+import { useTypingRest } from "../../shell/useTypingRest.ts";
 import { useWindowEvent } from "../../shell/useWindowEvent.ts";
 import { announceCompletion } from "./completionToast.tsx";
 import { normalKeyboardScale } from "./normalKeyboardScale.ts";
@@ -79,6 +80,7 @@ export function TimedExerciseView({ exercise, onComplete }: TimedExerciseViewPro
     setTyping(step.typing, step.error);
   });
   useWindowEvent("keyup", (event) => event.key === "Shift" && setShiftHeld(false));
+  useTypingRest(true);
   useWindowEvent("compositionstart", () => (composing.current = true));
   useWindowEvent("compositionend", () => (composing.current = false));
 
