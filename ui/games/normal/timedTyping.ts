@@ -86,7 +86,11 @@ export interface TimedKeyDown {
 }
 
 /** One window key-down on the copying game's text. */
-export function timedKeyStep(target: string, typing: TimedTyping, { key: keyValue, composing, chord }: TimedKeyDown): TimedKeyStep {
+export function timedKeyStep(
+  target: string,
+  typing: TimedTyping,
+  { key: keyValue, composing, chord }: TimedKeyDown,
+): TimedKeyStep {
   if (composing) return pass;
   if (keyValue === "Shift") return { kind: "shift" };
   if (keyValue === "Backspace") return backspace(typing);
