@@ -4,6 +4,7 @@ import { resultFigures, statusChip, stripKeysIn } from "./fieldGames.ts";
 import { startApp, type App } from "./harness.ts";
 import { countLiveResources, liveResources } from "./liveResources.ts";
 import { answerDictionary } from "./typing.ts";
+import { entriesWithMeanings } from "../ui/dictionary/testEntries.ts";
 
 let app: App;
 beforeAll(async () => {
@@ -13,7 +14,7 @@ afterAll(() => app.close());
 
 const ka = "\u1000"; // u
 const kha = "\u1001"; // c
-const records = [`${ka}${kha}`].map((meaning) => ({ word: "w", verb: "n", meaning, const: "", source: "test" }));
+const records = entriesWithMeanings(`${ka}${kha}`);
 
 /** The bird game with its pools from the dictionary and the page's clock stopped. */
 async function openBirdGame(): Promise<Page> {

@@ -3,6 +3,7 @@ import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { builtinLessons } from "../ui/lessons/builtinLessons.ts";
 import { startApp, type App } from "./harness.ts";
 import { answerDictionary, litKeys, pressLayoutKeys, pressTextKeys, settled } from "./typing.ts";
+import { entriesWithMeanings } from "../ui/dictionary/testEntries.ts";
 
 let app: App;
 beforeAll(async () => {
@@ -158,7 +159,7 @@ describe("choosing what to type", () => {
     const page = await app.newPage();
     const words = ["\u1000\u102D", "\u101D\u106D", "\u1001 \u1000"];
     await answerDictionary(page, {
-      body: words.map((meaning, index) => ({ word: `w${index}`, verb: "n", meaning, const: "", source: "test" })),
+      body: entriesWithMeanings(...words),
     });
     await page.goto("/learn/");
 

@@ -3,6 +3,7 @@ import { afterAll, beforeAll, expect, test } from "vitest";
 import { startApp, type App } from "./harness.ts";
 import { countLiveResources, liveResources } from "./liveResources.ts";
 import { answerDictionary, pressTextKeys, settled } from "./typing.ts";
+import { entriesWithMeanings } from "../ui/dictionary/testEntries.ts";
 
 let app: App;
 beforeAll(async () => {
@@ -15,7 +16,7 @@ const poll = <T>(read: () => Promise<T>) => expect.poll(read, { timeout: 15_000 
 
 // Two typable texts: after one is completed the other must follow.
 const texts = ["\u1000\u1001\u1010", "\u1014\u1015\u1019"];
-const records = texts.map((meaning, index) => ({ word: `word ${index}`, verb: "n", meaning, const: "", source: "test" }));
+const records = entriesWithMeanings(...texts);
 
 async function openGame(page: Page): Promise<void> {
   await answerDictionary(page, { body: records });

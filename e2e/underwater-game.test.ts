@@ -4,6 +4,7 @@ import { resultFigures, statusChip, stripKeysIn } from "./fieldGames.ts";
 import { startApp, type App } from "./harness.ts";
 import { countLiveResources, liveResources } from "./liveResources.ts";
 import { answerDictionary } from "./typing.ts";
+import { entriesWithMeanings } from "../ui/dictionary/testEntries.ts";
 
 let app: App;
 beforeAll(async () => {
@@ -15,7 +16,7 @@ const ka = "\u1000"; // u
 const kha = "\u1001"; // c
 const toneEWithDot = "\u106B\u1037"; // one key: Shift+I
 const words = [`${ka}${kha}`, `${kha}${ka}`, `${ka}${toneEWithDot}`];
-const records = [...words, "not typable", ka].map((meaning) => ({ word: "w", verb: "n", meaning, const: "", source: "test" }));
+const records = entriesWithMeanings(...words, "not typable", ka);
 
 async function openSeaGame(answer: Parameters<typeof answerDictionary>[1] = { body: records }): Promise<Page> {
   const page = await app.newPage({ viewport: { width: 1280, height: 900 } });
