@@ -1,8 +1,28 @@
-// Typing a screen as a learner would: the next key is the one the on-screen keyboard lights (with Shift when
-// a Shift key is lit; characters and X key names as the key probe takes them), every fourth key is a Backspace that takes back the last character, and Return moves
-// on from a finished text.
+// Typing a screen as a learner would: every fourth key is a Backspace that takes back the last character,
+// Return moves on from a finished text, and the other keys continue the text (characters and X key names as
+// the key probe takes them, with Shift). The next key comes either from the on-screen keyboard, read before
+// each key, or from the exercise's text, read once per exercise so that the page does no work for the
+// benchmark between keys.
 import type { Session } from "../e2e-window/webDriver.ts";
+import { dropLastGrapheme } from "../ui/keyboard/graphemes.ts";
+import { keyOutputs, reverseKeyMap } from "../ui/keyboard/mapping.ts";
+import { continuesTarget } from "../ui/keyboard/typingStep.ts";
 import { waitFor } from "./windowPrograms.ts";
+
+interface NextKey {
+  key: string;
+  shift: boolean;
+}
+
+/** Where the next key comes from; null when the text is finished. */
+interface KeySource {
+  next(): Promise<NextKey | null>;
+  /** The key `next` gave was pressed. */
+  pressed(): void;
+  backspaced(): void;
+  /** Return was pressed on a finished text. */
+  movedOn(): void;
+}
 
 const litKey = `(() => {
   const lit = [...document.querySelectorAll(".osk-key-lit")].map((key) => key.getAttribute("data-key") ?? "");
@@ -10,33 +30,105 @@ const litKey = `(() => {
   return { character, shift: lit.some((key) => key.startsWith("Shift")) };
 })()`;
 
-interface LitKey {
-  character: string | null;
-  shift: boolean;
-}
-
 /** Waits until the screen lights a key to type. */
 export async function waitForLitKey(session: Session, screenName: string): Promise<void> {
   await waitFor(session, `const found = ${litKey}; return found.character === null ? null : found;`, `a lit key on the ${screenName} screen`);
 }
 
-/** Presses `count` keys through `press` (an X key name or character, and Shift) and returns its answers. */
+/**
+ * The key the on-screen keyboard lights, read before every key. Where nothing is lit, `restart` (a script
+ * answering whether it started a new round, say after a timed round ended) is run before Return is pressed.
+ */
+export function litKeys(session: Session, restart = "return false;"): KeySource {
+  const read = () => session.execute<{ character: string | null; shift: boolean }>(`return ${litKey};`);
+  return {
+    async next() {
+      let lit = await read();
+      if (lit.character === null && (await session.execute<boolean>(restart))) {
+        await waitForLitKey(session, "restarted");
+        lit = await read();
+      }
+      return lit.character === null ? null : { key: lit.character, shift: lit.shift };
+    },
+    pressed() {},
+    backspaced() {},
+    movedOn() {},
+  };
+}
+
+/** The key whose output continues `text` after `typed` (the longest such output), and that output. */
+export function keyContinuing(text: string, typed: string): NextKey & { output: string } {
+  if (text[typed.length] === " ") return { key: "space", shift: false, output: " " };
+  const [output] = keyOutputs.filter((candidate) => continuesTarget(text, typed, candidate)).sort((a, b) => b.length - a.length);
+  const position = output === undefined ? undefined : reverseKeyMap.get(output);
+  if (position === undefined) throw new Error(`no key continues the exercise at ${typed.length}: ${text}`);
+  return { key: position.key, shift: position.shift, output: output! };
+}
+
+interface Exercise {
+  text: string;
+  typed: string;
+}
+
+// The lesson's exercise: one box per code point, the typed ones marked correct.
+const lessonExercise = `(() => {
+  const boxes = [...document.querySelectorAll("[data-testid=exercise-text] > span:not([aria-hidden])")];
+  const text = boxes.map((box) => box.textContent).join("");
+  const typed = boxes.filter((box) => box.classList.contains("dict-char-correct")).map((box) => box.textContent).join("");
+  return text === "" ? null : { text, typed };
+})()`;
+
+/** The keys of the lesson's exercise text, read once when typing starts and once after each Return. */
+export function lessonTextKeys(session: Session): KeySource {
+  let exercise: Exercise | null = null;
+  let fresh = false;
+  let pending = "";
+  return {
+    async next() {
+      // After Return the old text stays until the page has moved on: wait for one with nothing typed.
+      exercise ??= await waitFor<Exercise>(
+        session,
+        `const found = ${lessonExercise}; return found && (${!fresh} || found.typed === "") ? found : null;`,
+        "the lesson's exercise text",
+      );
+      if (exercise.typed === exercise.text) return null;
+      const next = keyContinuing(exercise.text, exercise.typed);
+      pending = next.output;
+      return next;
+    },
+    pressed() {
+      exercise = { ...exercise!, typed: exercise!.typed + pending };
+    },
+    backspaced() {
+      if (exercise) exercise = { ...exercise, typed: dropLastGrapheme(exercise.typed) };
+    },
+    movedOn() {
+      exercise = null;
+      fresh = true;
+    },
+  };
+}
+
+/** Presses `count` keys from `source` through `press` (an X key name or character, and Shift) and returns its answers. */
 export async function typeAsLearner<T>(
-  session: Session,
+  source: KeySource,
   count: number,
   press: (key: string, shift: boolean) => Promise<T>,
 ): Promise<T[]> {
   const answers: T[] = [];
   let sinceBackspace = 0;
   while (answers.length < count) {
-    const lit = await session.execute<LitKey>(`return ${litKey};`);
-    if (lit.character === null) {
+    const next = await source.next();
+    if (next === null) {
       answers.push(await press("Return", false));
+      source.movedOn();
     } else if (sinceBackspace === 3) {
       answers.push(await press("BackSpace", false));
+      source.backspaced();
       sinceBackspace = 0;
     } else {
-      answers.push(await press(lit.character, lit.shift));
+      answers.push(await press(next.key, next.shift));
+      source.pressed();
       sinceBackspace += 1;
     }
   }

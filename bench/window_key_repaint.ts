@@ -2,23 +2,33 @@
 // window's damage reports (XDamage) for the time from sending each key to the first repaint it causes and to
 // the last one (the window counts as settled after 250 ms without a repaint; watching ends 3 s after the key).
 //
-// Each screen is typed as a learner would (learnerTyping.ts), Backspace included. Median and 95th percentile
-// per screen; a new typing screen is one more entry in `screens`. With a baseline build named, the two
+// Each screen is typed as a learner would (learnerTyping.ts), Backspace included, the normal game through
+// as many 60-second rounds as the keys take. Median and 95th percentile per screen; a new typing screen is
+// one more entry in `screens`. With a baseline build named, the two
 // programs type each screen one after the other.
 import type { Session } from "../e2e-window/webDriver.ts";
 import { withProbedProgram } from "./keyRepaintProbe.ts";
-import { typeAsLearner, waitForLitKey } from "./learnerTyping.ts";
+import { litKeys, typeAsLearner, waitForLitKey } from "./learnerTyping.ts";
 import { percentile } from "./percentile.ts";
-import { products, runCount, startWindowBench, type WindowBench, type WindowProgram } from "./windowPrograms.ts";
+import { products, runCount, startWindowBench, waitFor, type WindowBench, type WindowProgram } from "./windowPrograms.ts";
 
 interface TypingScreen {
   name: string;
   route: string;
+  /** A script that starts a round where the screen needs one, answering whether it did. */
+  start?: string;
 }
+
+// The round button shows while no round runs: before the first and after each has ended.
+const startNormalRound = `const button = document.querySelector(".normal-game-action");
+  if (!button || document.querySelector("[data-testid=normal-target]")) return false;
+  button.click();
+  return true;`;
 
 const screens: readonly TypingScreen[] = [
   { name: "lesson", route: "/learn/" },
   { name: "practice", route: "/dictionary/learn/" },
+  { name: "normal game", route: "/game/normal/", start: startNormalRound },
 ];
 
 const keysPerScreen = runCount(200);
@@ -32,11 +42,12 @@ function figures(samples: readonly (number | null)[]): string {
 async function typeScreen(screen: TypingScreen, program: WindowProgram, bench: WindowBench): Promise<void> {
   const ready = async (session: Session) => {
     await session.navigate(`lumbrasa://app${screen.route}`);
+    if (screen.start) await waitFor(session, `return (() => { ${screen.start} })() || null;`, `a round on the ${screen.name} screen`);
     await waitForLitKey(session, screen.name);
   };
   await withProbedProgram(bench, program, ready, async (session, probe) => {
     await probe.quiet();
-    const repaints = await typeAsLearner(session, keysPerScreen, (key, shift) => probe.press(key, shift));
+    const repaints = await typeAsLearner(litKeys(session, screen.start), keysPerScreen, (key, shift) => probe.press(key, shift));
     const unpainted = repaints.filter((repaint) => repaint.firstMs === null).length;
     const longTail = repaints.filter((repaint) => (repaint.lastMs ?? 0) > 200).length;
     console.log(

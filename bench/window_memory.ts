@@ -2,10 +2,11 @@
 // whole process tree (UI, web and network processes), runs interleaved. The product is read on the home
 // screen, on the lesson screen, and on the lesson screen after 200 and after 1,000 keys typed as a learner
 // would; the bare web view once its trivial page has painted. Each reading is taken after the window has
-// stopped repainting and a further second has passed. A new state is one more entry in `states`.
+// stopped repainting and a further second has passed. The keys are derived from each exercise's text, read
+// once per exercise, so that the benchmark's own calls into the page do not grow its memory. A new state is one more entry in `states`.
 import type { Session } from "../e2e-window/webDriver.ts";
 import { withProbedProgram, type KeyProbe } from "./keyRepaintProbe.ts";
-import { typeAsLearner, waitForLitKey } from "./learnerTyping.ts";
+import { lessonTextKeys, typeAsLearner, waitForLitKey } from "./learnerTyping.ts";
 import { median } from "./percentile.ts";
 import {
   bare,
@@ -26,7 +27,7 @@ interface ProductState {
 }
 
 const typeKeys = (count: number) => async (session: Session, probe: KeyProbe) => {
-  await typeAsLearner(session, count, (key, shift) => probe.tap(key, shift));
+  await typeAsLearner(lessonTextKeys(session), count, (key, shift) => probe.tap(key, shift));
 };
 
 const states: readonly ProductState[] = [
