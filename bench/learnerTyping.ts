@@ -35,6 +35,12 @@ export async function waitForLitKey(session: Session, screenName: string): Promi
   await waitFor(session, `const found = ${litKey}; return found.character === null ? null : found;`, `a lit key on the ${screenName} screen`);
 }
 
+/** Starts a round of the normal game, answering whether it did: its button shows while no round runs. */
+export const startNormalRound = `const button = document.querySelector(".normal-game-action");
+  if (!button || document.querySelector("[data-testid=normal-target]")) return false;
+  button.click();
+  return true;`;
+
 /**
  * The key the on-screen keyboard lights, read before every key. Where nothing is lit, `restart` (a script
  * answering whether it started a new round, say after a timed round ended) is run before Return is pressed.

@@ -8,7 +8,7 @@
 // programs type each screen one after the other.
 import type { Session } from "../e2e-window/webDriver.ts";
 import { withProbedProgram } from "./keyRepaintProbe.ts";
-import { litKeys, typeAsLearner, waitForLitKey } from "./learnerTyping.ts";
+import { litKeys, startNormalRound, typeAsLearner, waitForLitKey } from "./learnerTyping.ts";
 import { percentile } from "./percentile.ts";
 import { products, runCount, startWindowBench, waitFor, type WindowBench, type WindowProgram } from "./windowPrograms.ts";
 
@@ -18,12 +18,6 @@ interface TypingScreen {
   /** A script that starts a round where the screen needs one, answering whether it did. */
   start?: string;
 }
-
-// The round button shows while no round runs: before the first and after each has ended.
-const startNormalRound = `const button = document.querySelector(".normal-game-action");
-  if (!button || document.querySelector("[data-testid=normal-target]")) return false;
-  button.click();
-  return true;`;
 
 const screens: readonly TypingScreen[] = [
   { name: "lesson", route: "/learn/" },

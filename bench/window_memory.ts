@@ -1,12 +1,13 @@
 // Memory of the real program under Xvfb beside the bare web view: proportional set size of each program's
 // whole process tree (UI, web and network processes), runs interleaved. The product is read on the home
-// screen, on the lesson screen, and on the lesson screen after 200 and after 1,000 keys typed as a learner
-// would; the bare web view once its trivial page has painted. Each reading is taken after the window has
-// stopped repainting and a further second has passed. The keys are derived from each exercise's text, read
-// once per exercise, so that the benchmark's own calls into the page do not grow its memory. A new state is one more entry in `states`.
+// screen, on the lesson screen, on the lesson screen after 200 and after 1,000 keys typed as a learner
+// would, and on the normal game after a 60-second round; the bare web view once its trivial page has
+// painted. Each reading is taken after the window has stopped repainting and a further second has passed.
+// The lesson's keys are derived from each exercise's text, read once per exercise, so that the benchmark's
+// own calls into the page do not grow the memory it measures. A new state is one more entry in `states`.
 import type { Session } from "../e2e-window/webDriver.ts";
 import { withProbedProgram, type KeyProbe } from "./keyRepaintProbe.ts";
-import { lessonTextKeys, typeAsLearner, waitForLitKey } from "./learnerTyping.ts";
+import { lessonTextKeys, litKeys, startNormalRound, typeAsLearner, waitForLitKey } from "./learnerTyping.ts";
 import { median } from "./percentile.ts";
 import {
   bare,
@@ -15,6 +16,7 @@ import {
   runCount,
   startWindowBench,
   treeMemory,
+  waitFor,
   type TreeMemory,
   type WindowBench,
   type WindowProgram,
@@ -41,7 +43,19 @@ const states: readonly ProductState[] = [
   },
   { name: "lesson after 200 keys", reach: typeKeys(200) },
   { name: "lesson after 1,000 keys", reach: typeKeys(800) },
+  { name: "normal game after a round", reach: playNormalRound },
 ];
+
+/** Types the normal game's lit keys, each once the window has repainted, until its 60-second round ends. */
+async function playNormalRound(session: Session, probe: KeyProbe): Promise<void> {
+  await session.navigate("lumbrasa://app/game/normal/");
+  await waitFor(session, `return (() => { ${startNormalRound} })() || null;`, "a round of the normal game");
+  await waitForLitKey(session, "normal game");
+  const roundOver = `return document.querySelector(".normal-game-status-finished") !== null;`;
+  while (!(await session.execute<boolean>(roundOver))) {
+    await typeAsLearner(litKeys(session), 10, (key, shift) => probe.press(key, shift));
+  }
+}
 
 const rounds = runCount(3);
 
