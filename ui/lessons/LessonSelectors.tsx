@@ -1,17 +1,15 @@
 import { memo } from "react";
 import { exerciseOptionIndices } from "./exerciseOptions.ts";
-import { lessonLevelIds, levelLabels, type LessonLevelId } from "./lessonLevels.ts";
+import { isLessonLevelId, lessonLevelIds, levelLabels, type LessonLevelId } from "./lessonLevels.ts";
 
 export interface LessonSelectorsProps {
   readonly level: LessonLevelId;
   readonly exerciseCount: number;
   readonly exerciseIndex: number;
+  /** Exercises the learner has finished before, marked with a check. */
+  readonly finishedIndices: ReadonlySet<number>;
   readonly onLevelChange: (level: LessonLevelId) => void;
   readonly onExerciseChange: (index: number) => void;
-}
-
-function isLessonLevelId(value: string): value is LessonLevelId {
-  return (lessonLevelIds as readonly string[]).includes(value);
 }
 
 // Memoised: a full dictionary gives a level well over a thousand exercises, and redrawing that list on
@@ -20,6 +18,7 @@ export const LessonSelectors = memo(function LessonSelectors({
   level,
   exerciseCount,
   exerciseIndex,
+  finishedIndices,
   onLevelChange,
   onExerciseChange,
 }: LessonSelectorsProps) {
@@ -51,7 +50,7 @@ export const LessonSelectors = memo(function LessonSelectors({
       >
         {exerciseOptionIndices(exerciseCount, exerciseIndex).map((index) => (
           <option key={index} value={index}>
-            {`Exercise ${index + 1}`}
+            {finishedIndices.has(index) ? `Exercise ${index + 1} \u2713` : `Exercise ${index + 1}`}
           </option>
         ))}
       </select>

@@ -12,3 +12,7 @@ export const levelLabels: Readonly<Record<LessonLevelId, string>> = {
 
 /** The exercise texts of every level, in order; a set the lesson screen uses never has an empty level. */
 export type LessonSet = Readonly<Record<LessonLevelId, readonly string[]>>;
+
+export function isLessonLevelId(value: string): value is LessonLevelId {
+  return (lessonLevelIds as readonly string[]).includes(value);
+}
