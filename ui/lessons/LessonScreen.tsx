@@ -8,13 +8,15 @@ import { useHydrated } from "../shell/useHydrated.ts";
 import { builtinLessons } from "./builtinLessons.ts";
 import { ExerciseView } from "./ExerciseView.tsx";
 import { lessonCatalogueSelection } from "./lessonCatalogueSelection.ts";
-import { isLessonLevelId, type LessonLevelId, type LessonSet } from "./lessonLevels.ts";
+import { isLessonChoice, weakKeysLevel, type LessonChoice, type LessonSet } from "./lessonLevels.ts";
 import { LessonProgressPanel } from "./LessonProgressPanel.tsx";
 import { LessonSelectors } from "./LessonSelectors.tsx";
+import { WeakKeysNote } from "./WeakKeysNote.tsx";
+import { weakKeyPractice } from "./weakKeyPractice.ts";
 import "./LessonScreen.css";
 
 interface Exercise {
-  readonly level: LessonLevelId;
+  readonly level: LessonChoice;
   readonly index: number;
   /** Raised to start the same exercise afresh. */
   readonly attempt: number;
@@ -33,7 +35,7 @@ export function LessonScreen() {
   const progressStore = useProgress();
 
   const restart = useCallback(
-    (level: LessonLevelId, index: number) => {
+    (level: LessonChoice, index: number) => {
       progressStore.restarted();
       setExercise((current) => ({ level, index, attempt: current.attempt + 1 }));
       setProgress(notStarted);
@@ -41,7 +43,7 @@ export function LessonScreen() {
     [progressStore],
   );
   const choose = useCallback(
-    (level: LessonLevelId, index: number) => {
+    (level: LessonChoice, index: number) => {
       progressStore.rememberPlace("lesson", { level, index });
       restart(level, index);
     },
@@ -51,8 +53,10 @@ export function LessonScreen() {
   const reopen = useCallback(
     (set: LessonSet) => {
       const place = progressStore.lastPlace("lesson");
-      const level = place !== undefined && isLessonLevelId(place.level) ? place.level : undefined;
-      if (level !== undefined) restart(level, Math.min(place!.index, set[level].length - 1));
+      const level = place !== undefined && isLessonChoice(place.level) ? place.level : undefined;
+      // The weak-key level is drawn afresh on each visit, so its place is its start.
+      if (level === weakKeysLevel) restart(level, 0);
+      else if (level !== undefined) restart(level, Math.min(place!.index, set[level].length - 1));
       return level !== undefined;
     },
     [progressStore, restart],
@@ -72,7 +76,11 @@ export function LessonScreen() {
     if (!reopen(dictionary.pool)) restart(exercise.level, 0);
   }
 
-  const exercises = lessons[exercise.level];
+  const weakPractice = useMemo(
+    () => (exercise.level === weakKeysLevel ? weakKeyPractice(lessons, progressStore.weakKeys(), Math.random) : undefined),
+    [lessons, exercise.level, progressStore],
+  );
+  const exercises = weakPractice?.exercises ?? lessons[exercise.level as Exclude<LessonChoice, typeof weakKeysLevel>];
   const text = exercises[exercise.index] ?? exercises[0] ?? "";
   const reportProgress = useCallback(
     (percent: number, completed: boolean) => {
@@ -89,7 +97,7 @@ export function LessonScreen() {
   const goToNext = useCallback(() => {
     if (exercise.index < exercises.length - 1) choose(exercise.level, exercise.index + 1);
   }, [choose, exercise.level, exercise.index, exercises.length]);
-  const chooseLevel = useCallback((level: LessonLevelId) => choose(level, 0), [choose]);
+  const chooseLevel = useCallback((level: LessonChoice) => choose(level, 0), [choose]);
   const chooseExercise = useCallback((index: number) => choose(exercise.level, index), [choose, exercise.level]);
 
   const controls = (
@@ -113,6 +121,7 @@ export function LessonScreen() {
   return (
     <ScreenFrame heading="Learn Typing" back={lessonBackLink} controls={controls}>
       <div className="page-body lesson-body animate-fade-in">
+        {weakPractice !== undefined && <WeakKeysNote keyOutputs={weakPractice.keyOutputs} />}
         <ExerciseView
           key={`${exercise.level}/${exercise.index}/${exercise.attempt}`}
           text={text}

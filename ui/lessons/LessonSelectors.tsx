@@ -1,14 +1,14 @@
 import { memo } from "react";
 import { exerciseOptionIndices } from "./exerciseOptions.ts";
-import { isLessonLevelId, lessonLevelIds, levelLabels, type LessonLevelId } from "./lessonLevels.ts";
+import { isLessonChoice, lessonLevelIds, levelLabels, weakKeysLabel, weakKeysLevel, type LessonChoice } from "./lessonLevels.ts";
 
 export interface LessonSelectorsProps {
-  readonly level: LessonLevelId;
+  readonly level: LessonChoice;
   readonly exerciseCount: number;
   readonly exerciseIndex: number;
   /** Exercises the learner has finished before, marked with a check. */
   readonly finishedIndices: ReadonlySet<number>;
-  readonly onLevelChange: (level: LessonLevelId) => void;
+  readonly onLevelChange: (level: LessonChoice) => void;
   readonly onExerciseChange: (index: number) => void;
 }
 
@@ -31,13 +31,14 @@ export const LessonSelectors = memo(function LessonSelectors({
         id="learn-level-select"
         className="modern-select"
         value={level}
-        onChange={(event) => isLessonLevelId(event.target.value) && onLevelChange(event.target.value)}
+        onChange={(event) => isLessonChoice(event.target.value) && onLevelChange(event.target.value)}
       >
         {lessonLevelIds.map((id) => (
           <option key={id} value={id}>
             {levelLabels[id]}
           </option>
         ))}
+        <option value={weakKeysLevel}>{weakKeysLabel}</option>
       </select>
       <label className="visually-hidden" htmlFor="learn-exercise-select">
         Exercise

@@ -1,4 +1,6 @@
 import { useRef, useState, type ChangeEvent } from "react";
+import { Link } from "react-router";
+import { weakKeysLessonLevel } from "../shell/progressPort.ts";
 import { exportFileName, exportText, importText } from "./progressFile.ts";
 import type { ProgressRecorder } from "./progressRecorder.ts";
 
@@ -46,6 +48,13 @@ export function ProgressActions({ recorder }: { readonly recorder: ProgressRecor
         Your data
       </h2>
       <div className="progress-actions">
+        <Link
+          to="/learn/"
+          className="modern-button button-primary progress-practise"
+          onClick={() => recorder?.rememberPlace("lesson", { level: weakKeysLessonLevel, index: 0 })}
+        >
+          Practise weak keys
+        </Link>
         <button type="button" className="modern-button progress-button" onClick={() => recorder && download(exportText(recorder.current()))}>
           Export
         </button>

@@ -10,6 +10,7 @@ import { addKeyPress } from "./keyStats.ts";
 import { emptyProgress, type ProgressRecord } from "./progressRecord.ts";
 import { loadProgress, saveProgress, type ProgressStorage } from "./progressStorage.ts";
 import { addResult, freshAttempt, resultOf, type Attempt } from "./results.ts";
+import { weakKeys } from "./weakKeys.ts";
 
 /** The recorder's view of the world, passed in so tests drive it with fakes. */
 export interface RecorderEnvironment {
@@ -83,6 +84,10 @@ export class ProgressRecorder implements ProgressPort {
 
   lastPlace(screen: ProgressScreen): ProgressPlace | undefined {
     return this.record.places[screen];
+  }
+
+  weakKeys(): readonly string[] | undefined {
+    return weakKeys(this.record);
   }
 
   rememberPlace(screen: ProgressScreen, place: ProgressPlace): void {

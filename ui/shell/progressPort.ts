@@ -29,6 +29,9 @@ export interface FinishedItem {
   readonly score?: number;
 }
 
+/** The lesson level drawn from the learner's weakest keys; the progress screen leads to it. */
+export const weakKeysLessonLevel = "weak";
+
 export interface ProgressPlace {
   readonly level: string;
   readonly index: number;
@@ -44,6 +47,8 @@ export interface ProgressPort {
   finishedItems(screen: ProgressScreen, level: string): ReadonlySet<string>;
   subscribe(listener: () => void): () => void;
   lastPlace(screen: ProgressScreen): ProgressPlace | undefined;
+  /** Key values of the learner's weakest keys, weakest first; undefined while there is too little history. */
+  weakKeys(): readonly string[] | undefined;
   rememberPlace(screen: ProgressScreen, place: ProgressPlace): void;
 }
 
@@ -57,6 +62,7 @@ export const silentProgressPort: ProgressPort = {
   finishedItems: () => noItems,
   subscribe: () => () => undefined,
   lastPlace: () => undefined,
+  weakKeys: () => undefined,
   rememberPlace: () => undefined,
 };
 
