@@ -13,7 +13,13 @@ function recordOf(keys: Record<string, { presses: number; errors: number }>) {
   return record;
 }
 
-it.each([
+interface Case {
+  readonly name: string;
+  readonly keys: Record<string, { presses: number; errors: number }>;
+  readonly weak: string[] | undefined;
+}
+
+it.each<Case>([
   { name: "too little history", keys: { p: { presses: minimumHistory - 1, errors: 10 } }, weak: undefined },
   { name: "no missed key", keys: { p: { presses: minimumHistory, errors: 0 } }, weak: undefined },
   {
