@@ -15,11 +15,11 @@ export function ProgressTotalsView({ record }: { readonly record: ProgressRecord
         Totals
       </h2>
       <div className="progress-stats">
-        <div className="stat-card">
+        <div className="progress-stat">
           <span className="stat-label">Time typed</span>
           <span className="stat-value">{duration(totals.timeMs)}</span>
         </div>
-        <div className="stat-card">
+        <div className="progress-stat">
           <span className="stat-label">Keys</span>
           <span className="stat-value">{totals.keys}</span>
         </div>
