@@ -1,6 +1,8 @@
 import { useEffect, useState } from "react";
 import { useDictionary } from "../../dictionary/useDictionary.ts";
+import { judgedKey } from "../../keyboard/judgedKey.ts";
 import { mapKey } from "../../keyboard/mapping.ts";
+import { useProgress } from "../../shell/progressPort.ts";
 import { useWindowEvent } from "../../shell/useWindowEvent.ts";
 import { GameHud } from "../common/GameHud.tsx";
 import type { Random } from "../common/random.ts";
@@ -37,6 +39,7 @@ export function RacingCarGame({ random = Math.random }: { random?: Random }) {
   const [race, readRace, writeRace] = useLatestState(raceAtMenu);
   const feedbackClear = useRestartableTimeout();
   const difficulty = raceDifficulties[difficultyKey];
+  const progress = useProgress();
   const pool = pools[difficultyKey];
   const { phase } = race;
   const playing = phase === "playing";
@@ -59,6 +62,8 @@ export function RacingCarGame({ random = Math.random }: { random?: Random }) {
         writeRace(skipTarget(readRace(), pool, random));
         return;
       }
+      const { target } = readRace();
+      progress.keyJudged(judgedKey(target, "", event.key, mapKey(event.key) === target));
       writeRace(judgeKey(readRace(), mapKey(event.key), difficulty, pool, random));
       feedbackClear.restart(() => writeRace(clearFeedback(readRace())), feedbackShownMs);
     },
