@@ -219,10 +219,11 @@ test("progress recorded in one run is on the progress screen after the program i
     await loadedPage(session);
     await session.navigate("lumbrasa://app/learn/");
     await pageAt(session, "lumbrasa://app/learn/");
-    // The first beginner drill starts with the F key's output; the grave key types something else.
+    // Every first beginner exercise starts with a single-key character; the grave key types a cluster instead.
+    // With the shipped dictionary the level has four exercises, without one five: any count will do.
     await eventually(
-      () => session.execute<number>("return document.querySelectorAll('#learn-exercise-select option').length").then((count) => count > 4 || undefined),
-      "the dictionary's lessons",
+      () => session.execute<number>("return document.querySelectorAll('#learn-exercise-select option').length").then((count) => count > 0 || undefined),
+      "the lessons",
     );
     await session.sendKeys("#learn-exercise-select", "``");
     // Writes are batched; wait until this one has happened before the program is closed.
