@@ -1,6 +1,5 @@
 import { useEffect, useState } from "react";
 import { useDictionary } from "../../dictionary/useDictionary.ts";
-import { judgedKey } from "../../keyboard/judgedKey.ts";
 import { mapKey } from "../../keyboard/mapping.ts";
 import { useProgress } from "../../shell/progressPort.ts";
 import { useWindowEvent } from "../../shell/useWindowEvent.ts";
@@ -10,6 +9,7 @@ import { isTimeRunningOut, timeBarPercent } from "../common/roundClock.ts";
 import { useInterval } from "../common/useInterval.ts";
 import { useLatestState } from "../common/useLatestState.ts";
 import { useRestartableTimeout } from "../common/useRestartableTimeout.ts";
+import { useRoundProgress } from "../common/useRoundProgress.ts";
 import {
   clearFeedback,
   computerTickMs,
@@ -17,6 +17,9 @@ import {
   feedbackShownMs,
   judgeKey,
   raceAtMenu,
+  raceItem,
+  raceJudgedKey,
+  racePhase,
   raceKeyRole,
   skipTarget,
   startRace,
@@ -43,6 +46,7 @@ export function RacingCarGame({ random = Math.random }: { random?: Random }) {
   const pool = pools[difficultyKey];
   const { phase } = race;
   const playing = phase === "playing";
+  useRoundProgress(racePhase(phase), 0, () => raceItem(readRace(), difficultyKey, difficulty));
 
   useInterval(() => writeRace(stepCountdown(readRace(), difficulty, pool, random)), countdownStepMs, phase === "countdown");
   useInterval(() => writeRace(tickRaceClock(readRace())), 1000, playing);
@@ -62,8 +66,8 @@ export function RacingCarGame({ random = Math.random }: { random?: Random }) {
         writeRace(skipTarget(readRace(), pool, random));
         return;
       }
-      const { target } = readRace();
-      progress.keyJudged(judgedKey(target, "", event.key, mapKey(event.key) === target));
+      const judged = raceJudgedKey(readRace(), event.key);
+      if (judged) progress.keyJudged(judged);
       writeRace(judgeKey(readRace(), mapKey(event.key), difficulty, pool, random));
       feedbackClear.restart(() => writeRace(clearFeedback(readRace())), feedbackShownMs);
     },

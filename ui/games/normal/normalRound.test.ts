@@ -30,7 +30,7 @@ describe("a round of the copying game", () => {
     let round = startRound(idleRound(pool), pool, alwaysFirst);
     round = tickRound(tickRound(completeExercise(round, pool, () => 0.9)));
     const restarted = startRound(round, pool, () => 0.5);
-    expect(restarted).toEqual({ running: true, timeLeft: 60, score: 0, completed: 0, exercise: "second", roundNumber: 2 });
+    expect(restarted).toEqual({ running: true, timeLeft: 60, score: 0, completed: 0, typedChars: 0, exercise: "second", roundNumber: 2 });
   });
 
   it("scores nothing once the round is over", () => {
