@@ -86,3 +86,36 @@ test("the lesson screen reopens at the level and exercise last chosen", async ()
   await expect.poll(() => page.locator("#learn-exercise-select").inputValue()).toBe("3");
   await expect.poll(() => page.locator("#learn-level-select").inputValue()).toBe("beginner");
 });
+
+test("a round of the normal game counts in the totals, and its wrong key shows on the heat map and in the missed keys", async () => {
+  const page = await app.newPage();
+  // Two texts that both start with KA, so the first key asked for is known whichever comes.
+  const ka = "\u1000";
+  const texts = [`${ka}\u1001\u1010`, `${ka}\u1014\u1015`];
+  await answerDictionary(page, {
+    body: texts.map((meaning, index) => ({ word: `word ${index}`, verb: "n", meaning, const: "", source: "test" })),
+  });
+  const clockStart = new Date("2026-01-01T00:00:00Z");
+  await page.clock.install({ time: clockStart });
+  await page.goto("/game/normal/");
+  await page.clock.pauseAt(new Date(clockStart.getTime() + 600_000));
+
+  await page.locator(".normal-game-action").click();
+  await expect.poll(() => page.getByTestId("normal-target").textContent()).toMatch(new RegExp(`^${ka}`));
+  const wrongRow = layoutRows.find(({ lower }) => lower.length === 1 && !texts.some((text) => text.includes(lower)))!;
+  await page.keyboard.press(wrongRow.key);
+  await expect.poll(() => page.locator("#input-box").getAttribute("aria-invalid")).toBe("true");
+  await pressTextKeys(page, ka);
+  await expect.poll(() => page.locator("#input-box").inputValue()).toBe(ka);
+
+  await page.clock.runFor(60_000);
+  await expect.poll(() => page.locator(".normal-game-action").textContent()).toBe("Play Again");
+
+  await page.goto("/progress/");
+  const totalsRow = page.locator(".progress-table tbody tr", { hasText: "Normal game" });
+  await expect.poll(() => totalsRow.locator("td").first().textContent()).toBe("1");
+  await expect.poll(() => page.locator(".progress-stat", { hasText: "Keys" }).locator(".stat-value").textContent()).toBe("2");
+  await expect.poll(() => page.locator(".progress-stat", { hasText: "Time typed" }).locator(".stat-value").textContent()).toBe("1 min");
+  await expect.poll(() => heatTitle(page, keyOf(ka))).toContain(`${ka}: 1 wrong of 2`);
+  await expect.poll(() => missedList(page)).toContain(`you pressed ${wrongRow.lower} instead of ${ka} once`);
+});
