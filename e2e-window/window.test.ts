@@ -213,6 +213,39 @@ test("local storage written in one run is read in the next run", async () => {
   expect(kept).toBe("kept");
 });
 
+test("progress recorded in one run is on the progress screen after the program is started again", async () => {
+  const profile = newProfile();
+  await withSession(profile, async (session) => {
+    await loadedPage(session);
+    await session.navigate("lumbrasa://app/learn/");
+    await pageAt(session, "lumbrasa://app/learn/");
+    // Every first beginner exercise starts with a single-key character; the grave key types a cluster instead.
+    // With the shipped dictionary the level has four exercises, without one five: any count will do.
+    await eventually(
+      () => session.execute<number>("return document.querySelectorAll('#learn-exercise-select option').length").then((count) => count > 0 || undefined),
+      "the lessons",
+    );
+    await session.sendKeys("#learn-exercise-select", "``");
+    // Writes are batched; wait until this one has happened before the program is closed.
+    await eventually(
+      () => session.execute<boolean>("return localStorage.getItem('lumbrasa-progress')?.includes('\"errors\":2') === true").then((written) => written || undefined),
+      "the progress to be written",
+    );
+  });
+
+  const missed = await withSession(profile, async (session) => {
+    await loadedPage(session);
+    await session.navigate("lumbrasa://app/progress/");
+    await pageAt(session, "lumbrasa://app/progress/");
+    return eventually(
+      () => session.execute<string | null>("return document.querySelector('[data-testid=progress-missed-keys] li')?.textContent ?? null").then((text) => text ?? undefined),
+      "the missed keys",
+    );
+  });
+
+  expect(missed).toContain("2 of 2 wrong");
+});
+
 test("a theme chosen with the toggle is still in effect after the program is started again", async () => {
   const profile = newProfile();
   const readTheme = (session: Session) =>

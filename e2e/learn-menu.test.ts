@@ -9,7 +9,7 @@ beforeAll(async () => {
 });
 afterAll(() => app.close());
 
-test("the learn menu shows its top bar and two cards", async () => {
+test("the learn menu shows its top bar and three cards", async () => {
   const page = await app.newPage();
   const errors = collectErrors(page);
 
@@ -29,6 +29,12 @@ test("the learn menu shows its top bar and two cards", async () => {
       title: "Dictionary Typing",
       description: "Learn real Lumbrasa words with English meanings",
     },
+    {
+      href: "/progress/",
+      colour: "menu-card-violet",
+      title: "Progress",
+      description: "See the keys you miss, your speed over time, and practise your weak keys",
+    },
   ]);
   expect(await page.locator(".menu-footer").count()).toBe(0);
   expect(errors).toEqual([]);
@@ -37,6 +43,7 @@ test("the learn menu shows its top bar and two cards", async () => {
 test.each([
   { card: "a.menu-card-blue", path: "/learn/", heading: "Learn Typing", back: "Learn Back" },
   { card: "a.menu-card-emerald", path: "/dictionary/learn/", heading: "Dictionary Typing", back: "Back" },
+  { card: "a.menu-card-violet", path: "/progress/", heading: "Progress", back: "Back" },
 ])("the $heading card opens its screen, whose back link returns", async ({ card, path, heading, back }) => {
   const page = await app.newPage();
   await page.goto("/learn-typing/");

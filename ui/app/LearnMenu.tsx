@@ -1,4 +1,4 @@
-import { BookOpen, FileText } from "lucide-react";
+import { BookOpen, ChartLine, FileText } from "lucide-react";
 import { homeBackLink } from "../shell/backLinks.ts";
 import { MenuCards, type MenuCardEntry } from "./MenuCard.tsx";
 import { ScreenFrame } from "../shell/ScreenFrame.tsx";
@@ -17,6 +17,13 @@ const learnCards: readonly MenuCardEntry[] = [
     icon: BookOpen,
     title: "Dictionary Typing",
     description: "Learn real Lumbrasa words with English meanings",
+  },
+  {
+    to: "/progress/",
+    colour: "violet",
+    icon: ChartLine,
+    title: "Progress",
+    description: "See the keys you miss, your speed over time, and practise your weak keys",
   },
 ];
 

@@ -7,6 +7,7 @@ import { NormalGameScreen } from "../games/normal/NormalGameScreen.tsx";
 import { UnderwaterTypingPage } from "../games/underwater/UnderwaterTypingPage.tsx";
 import { LessonScreen } from "../lessons/LessonScreen.tsx";
 import { DictionaryPracticeScreen } from "../practice/DictionaryPracticeScreen.tsx";
+import { ProgressScreen } from "../progress/ProgressScreen.tsx";
 import { GamesMenu } from "./GamesMenu.tsx";
 import { HomeMenu } from "./HomeMenu.tsx";
 import { LearnMenu } from "./LearnMenu.tsx";
@@ -18,6 +19,7 @@ const pageRoutes: RouteObject[] = [
   { path: "/learn-typing/", element: <LearnMenu /> },
   { path: "/learn/", element: <LessonScreen /> },
   { path: "/dictionary/learn/", element: <DictionaryPracticeScreen /> },
+  { path: "/progress/", element: <ProgressScreen /> },
   { path: "/game/", element: <GamesMenu /> },
   { path: "/game/normal/", element: <NormalGameScreen /> },
   { path: "/game/fruit-ninja/", element: <FruitGamePage /> },

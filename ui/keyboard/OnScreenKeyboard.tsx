@@ -11,6 +11,15 @@ export interface OnScreenKeyboardProps extends LightingRequest {
   readonly compositeOnly?: boolean;
   /** Whether a Shift key is held; the picture shows the key to press next and does not follow it. */
   readonly shiftPressed?: boolean;
+  /** Per-key tints drawn over the faces (a heat map), by the key's `data-key`. */
+  readonly keyShades?: ReadonlyMap<string, KeyShade>;
+}
+
+export interface KeyShade {
+  /** A CSS image laid over the key's face, such as a gradient with one colour per layer. */
+  readonly image: string;
+  /** What the tint means, for the key's tooltip and accessible name. */
+  readonly title: string;
 }
 
 function isSpecialKeyLit(id: SpecialKeyId, lighting: KeyboardLighting): boolean {
@@ -43,15 +52,25 @@ function isKeyLit(keyboardKey: KeyboardKey, lighting: KeyboardLighting): boolean
     : isSpecialKeyLit(keyboardKey.id, lighting);
 }
 
+interface KeyboardKeyViewProps {
+  readonly keyboardKey: KeyboardKey;
+  readonly lit: boolean;
+  readonly shade: KeyShade | undefined;
+}
+
 // Only the keys whose light changes are drawn again when the next key moves on.
-const KeyboardKeyView = memo(function KeyboardKeyView({ keyboardKey, lit }: { keyboardKey: KeyboardKey; lit: boolean }) {
+const KeyboardKeyView = memo(function KeyboardKeyView({ keyboardKey, lit, shade }: KeyboardKeyViewProps) {
   const isCharacter = keyboardKey.kind === "character";
   return (
     <div
       className={lit ? "osk-key osk-key-lit" : "osk-key"}
-      style={{ width: isCharacter ? keyLayout[keyboardKey.key].width : keyboardKey.width }}
+      style={{
+        width: isCharacter ? keyLayout[keyboardKey.key].width : keyboardKey.width,
+        backgroundImage: shade?.image,
+      }}
       data-key={isCharacter ? keyboardKey.key : keyboardKey.id}
       data-lit={lit}
+      title={shade?.title}
     >
       {isCharacter ? <KeyLegend layoutKey={keyboardKey.key} /> : <SpecialKeyFace face={keyboardKey.face} />}
     </div>
@@ -67,7 +86,14 @@ export function OnScreenKeyboard(props: OnScreenKeyboardProps) {
         <div className="osk-row" key={rowIndex}>
           {row.map((keyboardKey) => {
             const id = keyboardKey.kind === "character" ? keyboardKey.key : keyboardKey.id;
-            return <KeyboardKeyView key={id} keyboardKey={keyboardKey} lit={isKeyLit(keyboardKey, lighting)} />;
+            return (
+              <KeyboardKeyView
+                key={id}
+                keyboardKey={keyboardKey}
+                lit={isKeyLit(keyboardKey, lighting)}
+                shade={props.keyShades?.get(id)}
+              />
+            );
           })}
         </div>
       ))}

@@ -1,6 +1,8 @@
 import { useRef, useState } from "react";
+import { useProgress } from "../shell/progressPort.ts";
 import { useTypingRest } from "../shell/useTypingRest.ts";
 import { useWindowEvent } from "../shell/useWindowEvent.ts";
+import { judgedKey } from "./judgedKey.ts";
 import { typingStep, type TypingState } from "./typingStep.ts";
 
 export interface TypingKeyHandlers {
@@ -19,6 +21,7 @@ export function useTypingKeys(target: string, typing: TypingState, handlers: Typ
   const [shiftHeld, setShiftHeld] = useState(false);
   const composing = useRef(false);
   useTypingRest(active);
+  const progress = useProgress();
   useWindowEvent(
     "keydown",
     (event) => {
@@ -30,7 +33,10 @@ export function useTypingKeys(target: string, typing: TypingState, handlers: Typ
       }
       event.preventDefault();
       if (step.kind === "next") handlers.onNext();
-      else handlers.onType(step.state);
+      else {
+        if (event.key !== "Backspace") progress.keyJudged(judgedKey(target, typing.typed, event.key, step.state.lastKeyCorrect));
+        handlers.onType(step.state);
+      }
     },
     active,
   );

@@ -1,18 +1,22 @@
 import { RotateCcw } from "lucide-react";
-import { useCallback, useState } from "react";
+import { useCallback, useMemo, useState } from "react";
 import { useDictionary } from "../dictionary/useDictionary.ts";
 import { lessonBackLink } from "../shell/backLinks.ts";
+import { progressItemId, useFinishedItems, useProgress } from "../shell/progressPort.ts";
 import { ScreenFrame } from "../shell/ScreenFrame.tsx";
+import { useHydrated } from "../shell/useHydrated.ts";
 import { builtinLessons } from "./builtinLessons.ts";
 import { ExerciseView } from "./ExerciseView.tsx";
 import { lessonCatalogueSelection } from "./lessonCatalogueSelection.ts";
-import type { LessonLevelId, LessonSet } from "./lessonLevels.ts";
+import { isLessonChoice, weakKeysLevel, type LessonChoice, type LessonSet } from "./lessonLevels.ts";
 import { LessonProgressPanel } from "./LessonProgressPanel.tsx";
 import { LessonSelectors } from "./LessonSelectors.tsx";
+import { WeakKeysNote } from "./WeakKeysNote.tsx";
+import { weakKeyPractice } from "./weakKeyPractice.ts";
 import "./LessonScreen.css";
 
 interface Exercise {
-  readonly level: LessonLevelId;
+  readonly level: LessonChoice;
   readonly index: number;
   /** Raised to start the same exercise afresh. */
   readonly attempt: number;
@@ -28,27 +32,73 @@ export function LessonScreen() {
   const [progress, setProgress] = useState(notStarted);
   const dictionary = useDictionary(lessonCatalogueSelection);
   const [derivedApplied, setDerivedApplied] = useState(false);
+  const progressStore = useProgress();
 
-  const restart = useCallback((level: LessonLevelId, index: number) => {
-    setExercise((current) => ({ level, index, attempt: current.attempt + 1 }));
-    setProgress(notStarted);
-  }, []);
+  const restart = useCallback(
+    (level: LessonChoice, index: number) => {
+      progressStore.restarted();
+      setExercise((current) => ({ level, index, attempt: current.attempt + 1 }));
+      setProgress(notStarted);
+    },
+    [progressStore],
+  );
+  const choose = useCallback(
+    (level: LessonChoice, index: number) => {
+      progressStore.rememberPlace("lesson", { level, index });
+      restart(level, index);
+    },
+    [progressStore, restart],
+  );
+  // The place last used, clamped to the catalogue in hand; a larger one is found again when the dictionary's arrives.
+  const reopen = useCallback(
+    (set: LessonSet) => {
+      const place = progressStore.lastPlace("lesson");
+      const level = place !== undefined && isLessonChoice(place.level) ? place.level : undefined;
+      // The weak-key level is drawn afresh on each visit, so its place is its start.
+      if (level === weakKeysLevel) restart(level, 0);
+      else if (level !== undefined) restart(level, Math.min(place!.index, set[level].length - 1));
+      return level !== undefined;
+    },
+    [progressStore, restart],
+  );
+  // After hydration, so the page rendered ahead of time and its first client drawing agree.
+  const hydrated = useHydrated();
+  const [reopened, setReopened] = useState(false);
+  if (hydrated && !reopened) {
+    setReopened(true);
+    reopen(builtinLessons);
+  }
 
   // The derived catalogue replaces the built-in one once, and the chosen level starts over.
   if (!derivedApplied && dictionary.status === "loaded") {
     setDerivedApplied(true);
     setLessons(dictionary.pool);
-    restart(exercise.level, 0);
+    if (!reopen(dictionary.pool)) restart(exercise.level, 0);
   }
 
-  const exercises = lessons[exercise.level];
+  const weakPractice = useMemo(
+    () => (exercise.level === weakKeysLevel ? weakKeyPractice(lessons, progressStore.weakKeys(), Math.random) : undefined),
+    [lessons, exercise.level, progressStore],
+  );
+  const exercises = weakPractice?.exercises ?? lessons[exercise.level as Exclude<LessonChoice, typeof weakKeysLevel>];
   const text = exercises[exercise.index] ?? exercises[0] ?? "";
-  const reportProgress = useCallback((percent: number, completed: boolean) => setProgress({ percent, completed }), []);
+  const reportProgress = useCallback(
+    (percent: number, completed: boolean) => {
+      setProgress({ percent, completed });
+      if (completed) progressStore.finished({ screen: "lesson", level: exercise.level, item: text, textLength: text.length });
+    },
+    [progressStore, exercise.level, text],
+  );
+  const finishedIds = useFinishedItems("lesson", exercise.level);
+  const finishedIndices = useMemo(
+    () => new Set(exercises.flatMap((exerciseText, index) => (finishedIds.has(progressItemId(exerciseText)) ? [index] : []))),
+    [exercises, finishedIds],
+  );
   const goToNext = useCallback(() => {
-    if (exercise.index < exercises.length - 1) restart(exercise.level, exercise.index + 1);
-  }, [restart, exercise.level, exercise.index, exercises.length]);
-  const chooseLevel = useCallback((level: LessonLevelId) => restart(level, 0), [restart]);
-  const chooseExercise = useCallback((index: number) => restart(exercise.level, index), [restart, exercise.level]);
+    if (exercise.index < exercises.length - 1) choose(exercise.level, exercise.index + 1);
+  }, [choose, exercise.level, exercise.index, exercises.length]);
+  const chooseLevel = useCallback((level: LessonChoice) => choose(level, 0), [choose]);
+  const chooseExercise = useCallback((index: number) => choose(exercise.level, index), [choose, exercise.level]);
 
   const controls = (
     <div className="lesson-controls">
@@ -57,6 +107,7 @@ export function LessonScreen() {
         level={exercise.level}
         exerciseCount={exercises.length}
         exerciseIndex={exercise.index}
+        finishedIndices={finishedIndices}
         onLevelChange={chooseLevel}
         onExerciseChange={chooseExercise}
       />
@@ -70,6 +121,7 @@ export function LessonScreen() {
   return (
     <ScreenFrame heading="Learn Typing" back={lessonBackLink} controls={controls}>
       <div className="page-body lesson-body animate-fade-in">
+        {weakPractice !== undefined && <WeakKeysNote keyOutputs={weakPractice.keyOutputs} />}
         <ExerciseView
           key={`${exercise.level}/${exercise.index}/${exercise.attempt}`}
           text={text}

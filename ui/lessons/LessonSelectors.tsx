@@ -1,17 +1,15 @@
 import { memo } from "react";
 import { exerciseOptionIndices } from "./exerciseOptions.ts";
-import { lessonLevelIds, levelLabels, type LessonLevelId } from "./lessonLevels.ts";
+import { isLessonChoice, lessonLevelIds, levelLabels, weakKeysLabel, weakKeysLevel, type LessonChoice } from "./lessonLevels.ts";
 
 export interface LessonSelectorsProps {
-  readonly level: LessonLevelId;
+  readonly level: LessonChoice;
   readonly exerciseCount: number;
   readonly exerciseIndex: number;
-  readonly onLevelChange: (level: LessonLevelId) => void;
+  /** Exercises the learner has finished before, marked with a check. */
+  readonly finishedIndices: ReadonlySet<number>;
+  readonly onLevelChange: (level: LessonChoice) => void;
   readonly onExerciseChange: (index: number) => void;
-}
-
-function isLessonLevelId(value: string): value is LessonLevelId {
-  return (lessonLevelIds as readonly string[]).includes(value);
 }
 
 // Memoised: a full dictionary gives a level well over a thousand exercises, and redrawing that list on
@@ -20,6 +18,7 @@ export const LessonSelectors = memo(function LessonSelectors({
   level,
   exerciseCount,
   exerciseIndex,
+  finishedIndices,
   onLevelChange,
   onExerciseChange,
 }: LessonSelectorsProps) {
@@ -32,13 +31,14 @@ export const LessonSelectors = memo(function LessonSelectors({
         id="learn-level-select"
         className="modern-select"
         value={level}
-        onChange={(event) => isLessonLevelId(event.target.value) && onLevelChange(event.target.value)}
+        onChange={(event) => isLessonChoice(event.target.value) && onLevelChange(event.target.value)}
       >
         {lessonLevelIds.map((id) => (
           <option key={id} value={id}>
             {levelLabels[id]}
           </option>
         ))}
+        <option value={weakKeysLevel}>{weakKeysLabel}</option>
       </select>
       <label className="visually-hidden" htmlFor="learn-exercise-select">
         Exercise
@@ -51,7 +51,7 @@ export const LessonSelectors = memo(function LessonSelectors({
       >
         {exerciseOptionIndices(exerciseCount, exerciseIndex).map((index) => (
           <option key={index} value={index}>
-            {`Exercise ${index + 1}`}
+            {finishedIndices.has(index) ? `Exercise ${index + 1} \u2713` : `Exercise ${index + 1}`}
           </option>
         ))}
       </select>

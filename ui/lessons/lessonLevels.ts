@@ -1,3 +1,5 @@
+import { weakKeysLessonLevel } from "../shell/progressPort.ts";
+
 /** Lesson levels in the order the level selector lists them. */
 export const lessonLevelIds = ["beginner", "intermediate", "advanced", "expert"] as const;
 
@@ -12,3 +14,17 @@ export const levelLabels: Readonly<Record<LessonLevelId, string>> = {
 
 /** The exercise texts of every level, in order; a set the lesson screen uses never has an empty level. */
 export type LessonSet = Readonly<Record<LessonLevelId, readonly string[]>>;
+
+export function isLessonLevelId(value: string): value is LessonLevelId {
+  return (lessonLevelIds as readonly string[]).includes(value);
+}
+
+/** The level made from the learner's own weakest keys, listed after the four catalogue levels. */
+export const weakKeysLevel = weakKeysLessonLevel;
+export const weakKeysLabel = "Weak keys";
+
+export type LessonChoice = LessonLevelId | typeof weakKeysLevel;
+
+export function isLessonChoice(value: string): value is LessonChoice {
+  return value === weakKeysLevel || isLessonLevelId(value);
+}

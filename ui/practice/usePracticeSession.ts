@@ -1,6 +1,7 @@
 import { useCallback, useMemo, useState } from "react";
 import type { DictionaryEntry } from "../dictionary/dictionaryEntry.ts";
 import { freshTypingState, type TypingState } from "../keyboard/typingStep.ts";
+import { useProgress } from "../shell/progressPort.ts";
 import { pickOtherIndex } from "./pickOtherIndex.ts";
 import type { PracticeControls } from "./practiceControls.ts";
 
@@ -27,14 +28,17 @@ export function usePracticeSession(entries: readonly DictionaryEntry[], random: 
   const [position, setPosition] = useState(start);
   const [completions, setCompletions] = useState(0);
   const total = entries.length;
+  const progressStore = useProgress();
 
   const moveTo = useCallback(
-    (choose: (index: number) => number) =>
+    (choose: (index: number) => number) => {
+      progressStore.restarted();
       setPosition((current) => {
         const index = choose(current.index);
         return index === current.index ? current : { index, typing: freshTypingState };
-      }),
-    [],
+      });
+    },
+    [progressStore],
   );
   const controls = useMemo<PracticeControls>(
     () => ({
@@ -52,8 +56,10 @@ export function usePracticeSession(entries: readonly DictionaryEntry[], random: 
   );
   const onType = useCallback((typing: TypingState) => {
     setPosition((current) => ({ index: current.index, typing }));
-    if (typing.completed) setCompletions((count) => count + 1);
-  }, []);
+    if (!typing.completed) return;
+    setCompletions((count) => count + 1);
+    progressStore.finished({ screen: "practice", level: "dictionary", item: typing.typed, textLength: typing.typed.length });
+  }, [progressStore]);
 
   return { entry: entries[position.index], typing: position.typing, controls, onType };
 }

@@ -4,6 +4,7 @@ import type { BirdLevel } from "../../dictionary/keyOutputPools.ts";
 import { useDictionary } from "../../dictionary/useDictionary.ts";
 import { DifficultyButtons } from "../common/DifficultyButtons.tsx";
 import { FieldResultCard } from "../common/FieldResultCard.tsx";
+import { fieldRoundItem } from "../common/fieldRound.ts";
 import type { BirdGameStatus } from "../common/gameStatus.ts";
 import { PlayField } from "../common/PlayField.tsx";
 import type { Random } from "../common/random.ts";
@@ -12,6 +13,7 @@ import { BalloonBird } from "./BalloonBird.tsx";
 import {
   birdDifficulties,
   birdFeedbackMs,
+  birdJudgedKey,
   birdKeyUpdate,
   birdPoolSelection,
   birdRules,
@@ -50,6 +52,8 @@ export function BirdTypingGame({ onStatusChange, random = Math.random }: BirdTyp
   const { attachField, ...game } = useFieldGame({
     rulesFor: (field) => birdRules(difficulty, pool, field, random),
     keyUpdate: birdKeyUpdate,
+    judgedKey: birdJudgedKey,
+    finishedItem: (finished) => fieldRoundItem("bird", level, finished),
     feedbackMs: birdFeedbackMs,
     unmeasuredField: unmeasuredBirdField,
     minFieldHeight: lowestBirdField,

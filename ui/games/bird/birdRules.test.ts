@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import {
   advanceField,
+  fieldRoundItem,
   frameRedrawsField,
   roundResultTitle,
   startFieldRound,
@@ -10,6 +11,7 @@ import { randomSequence } from "../common/fakeRandom.ts";
 import {
   balloonColours,
   birdDifficulties,
+  birdJudgedKey,
   birdKeyUpdate,
   birdRules,
   birdStatus,
@@ -128,5 +130,32 @@ describe("the bird field", () => {
     const round = roundWith(bird(1, "a", 300, 100));
 
     expect(frameRedrawsField(round, advanceField(round, 5000, 4984, rules))).toBe(true);
+  });
+});
+
+describe("what the learner's progress keeps of a bird round", () => {
+  const ka = "\u1000"; // u
+  const kha = "\u1001"; // c
+  const field = roundWith(bird(1, ka, 500), bird(2, kha, 100));
+  it.each([
+    ["a hit on a bird that is not the leftmost was aimed at it", field, "u", { pressed: "u", expected: "u", correct: true }],
+    ["a miss counts against the leftmost bird", roundWith(bird(1, kha, 100)), "u", { pressed: "u", expected: "c", correct: false }],
+    ["a miss on an empty sky names no key", roundWith(), "u", { pressed: "u", expected: undefined, correct: false }],
+    ["Escape is left alone", field, "Escape", undefined],
+    ["a key name types nothing", field, "Enter", undefined],
+  ])("%s", (_, round, keyValue, judged) => {
+    expect(birdJudgedKey(round, keyValue)).toEqual(judged);
+  });
+
+  it("counts the characters its hits typed, and the seconds its clock ran", () => {
+    const hard = roundWith(bird(1, "\u106B\u1037", 100), bird(2, ka, 200));
+    const after = { ...press(hard, "I", "u", "c"), timeLeft: 45 };
+    expect(fieldRoundItem("bird", "hard", after)).toEqual({
+      screen: "bird",
+      level: "hard",
+      textLength: 3,
+      timeMs: 15000,
+      score: after.score,
+    });
   });
 });

@@ -1,8 +1,11 @@
 import { birdGameSelection } from "../../dictionary/screenSelections.ts";
 import { keyOutputsOfBothLayers } from "../../dictionary/keyOutputCandidates.ts";
 import type { BirdLevel, CharacterPools } from "../../dictionary/keyOutputPools.ts";
+import { mapKey } from "../../keyboard/mapping.ts";
+import type { JudgedKey } from "../../shell/progressPort.ts";
 import {
   completeTarget,
+  countTyped,
   leftmostTarget,
   recordMistake,
   roundFigures,
@@ -11,6 +14,7 @@ import {
   type FieldRules,
   type FieldTarget,
 } from "../common/fieldRound.ts";
+import { fieldJudgedKey } from "../common/fieldJudgedKey.ts";
 import { judgedKeyOf } from "../common/gameKeys.ts";
 import type { BirdGameStatus } from "../common/gameStatus.ts";
 import { drawFrom, pickDifferent, type Random } from "../common/random.ts";
@@ -112,10 +116,14 @@ export function birdPoints(combo: number): number {
 }
 
 /** A typed character hits the leftmost bird that carries it, even one not yet in view. */
+function birdHit(round: BirdRound, typed: string): FlyingBird | undefined {
+  return leftmostTarget(round.targets, (bird) => bird.char === typed);
+}
+
 export function judgeBirdKey(round: BirdRound, keyToken: string, typed: string): BirdRound {
-  const hit = leftmostTarget(round.targets, (bird) => bird.char === typed);
+  const hit = birdHit(round, typed);
   const feedback = { keyToken, mappedChar: typed, matched: hit !== undefined };
-  return hit ? completeTarget(round, hit, birdPoints, feedback) : recordMistake(round, feedback);
+  return hit ? completeTarget(countTyped(round, typed), hit, birdPoints, feedback) : recordMistake(round, feedback);
 }
 
 const keysLeftAlone = new Set(["Control", "Alt", "Meta", "Tab", "Escape"]);
@@ -125,6 +133,13 @@ export function birdKeyUpdate(keyValue: string): ((round: BirdRound) => BirdRoun
   if (keysLeftAlone.has(keyValue)) return undefined;
   const judged = judgedKeyOf(keyValue);
   return judged && ((round) => judgeBirdKey(round, judged.keyToken, judged.typed));
+}
+
+/** A key press as the learner's progress keeps it: a miss counts against the leftmost bird's character. */
+export function birdJudgedKey(round: BirdRound, keyValue: string): JudgedKey | undefined {
+  if (birdKeyUpdate(keyValue) === undefined) return undefined;
+  const hit = birdHit(round, mapKey(keyValue)) !== undefined;
+  return fieldJudgedKey(keyValue, hit, leftmostTarget(round.targets)?.char);
 }
 
 export function birdStatus(round: BirdRound): BirdGameStatus {

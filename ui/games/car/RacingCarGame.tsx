@@ -1,6 +1,7 @@
 import { useEffect, useState } from "react";
 import { useDictionary } from "../../dictionary/useDictionary.ts";
 import { mapKey } from "../../keyboard/mapping.ts";
+import { useProgress } from "../../shell/progressPort.ts";
 import { useWindowEvent } from "../../shell/useWindowEvent.ts";
 import { GameHud } from "../common/GameHud.tsx";
 import type { Random } from "../common/random.ts";
@@ -8,6 +9,7 @@ import { isTimeRunningOut, timeBarPercent } from "../common/roundClock.ts";
 import { useInterval } from "../common/useInterval.ts";
 import { useLatestState } from "../common/useLatestState.ts";
 import { useRestartableTimeout } from "../common/useRestartableTimeout.ts";
+import { useRoundProgress } from "../common/useRoundProgress.ts";
 import {
   clearFeedback,
   computerTickMs,
@@ -15,6 +17,9 @@ import {
   feedbackShownMs,
   judgeKey,
   raceAtMenu,
+  raceItem,
+  raceJudgedKey,
+  racePhase,
   raceKeyRole,
   skipTarget,
   startRace,
@@ -37,9 +42,11 @@ export function RacingCarGame({ random = Math.random }: { random?: Random }) {
   const [race, readRace, writeRace] = useLatestState(raceAtMenu);
   const feedbackClear = useRestartableTimeout();
   const difficulty = raceDifficulties[difficultyKey];
+  const progress = useProgress();
   const pool = pools[difficultyKey];
   const { phase } = race;
   const playing = phase === "playing";
+  useRoundProgress(racePhase(phase), 0, () => raceItem(readRace(), difficultyKey, difficulty));
 
   useInterval(() => writeRace(stepCountdown(readRace(), difficulty, pool, random)), countdownStepMs, phase === "countdown");
   useInterval(() => writeRace(tickRaceClock(readRace())), 1000, playing);
@@ -59,6 +66,8 @@ export function RacingCarGame({ random = Math.random }: { random?: Random }) {
         writeRace(skipTarget(readRace(), pool, random));
         return;
       }
+      const judged = raceJudgedKey(readRace(), event.key);
+      if (judged) progress.keyJudged(judged);
       writeRace(judgeKey(readRace(), mapKey(event.key), difficulty, pool, random));
       feedbackClear.restart(() => writeRace(clearFeedback(readRace())), feedbackShownMs);
     },

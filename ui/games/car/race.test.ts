@@ -4,7 +4,10 @@ import {
   clampPercent,
   judgeKey,
   playerWins,
+  raceItem,
+  raceJudgedKey,
   raceKeyRole,
+  racePhase,
   resultMessage,
   skipTarget,
   startRace,
@@ -154,5 +157,31 @@ describe("the result", () => {
 
     expect(resultMessage(race)).toBe(message);
     expect(playerWins(race)).toBe(wins);
+  });
+});
+
+describe("what the learner's progress keeps of a race", () => {
+  const ka = "\u1000"; // u
+  it.each([
+    ["the target's key", racing({ target: ka }), "u", { pressed: "u", expected: "u", correct: true }],
+    ["another key", racing({ target: ka }), "c", { pressed: "c", expected: "u", correct: false }],
+    ["a two-unit target is expected from its one key", racing({ target: "\u106B\u1037" }), "i", { pressed: "i", expected: "I", correct: false }],
+    ["a key after the line was crossed", racing({ phase: "finished" }), "u", undefined],
+  ])("%s", (_, race, keyValue, judged) => {
+    expect(raceJudgedKey(race, keyValue)).toEqual(judged);
+  });
+
+  it("holds no round during the countdown", () => {
+    expect(racePhase("countdown")).toBe("menu");
+    expect(racePhase("playing")).toBe("playing");
+  });
+
+  it("counts the characters of the targets hit and lasts until a car crosses the line", () => {
+    const pool2 = ["\u106B\u1037"];
+    let race = racing({ target: ka, timeLeft: easy.timeLimit - 30 });
+    race = judgeKey(race, ka, easy, pool2, alternating);
+    race = judgeKey(race, "x", easy, pool2, alternating);
+    race = judgeKey(race, "\u106B\u1037", easy, pool2, alternating);
+    expect(raceItem(race, "easy", easy)).toEqual({ screen: "car", level: "easy", textLength: 3, timeMs: 30000, score: race.score });
   });
 });

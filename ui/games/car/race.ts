@@ -1,5 +1,10 @@
+import { judgedKey } from "../../keyboard/judgedKey.ts";
+import { mapKey } from "../../keyboard/mapping.ts";
+import type { FinishedItem, JudgedKey } from "../../shell/progressPort.ts";
+import type { GamePhase } from "../common/gamePhase.ts";
 import { pickDifferent, type Random } from "../common/random.ts";
 import { tickRoundClock } from "../common/roundClock.ts";
+import { roundItem } from "../common/roundProgress.ts";
 import type { RaceDifficulty } from "./raceTables.ts";
 
 export type RacePhase = "menu" | "countdown" | "playing" | "finished";
@@ -17,6 +22,8 @@ export interface RaceState {
   readonly streak: number;
   readonly bestStreak: number;
   readonly errors: number;
+  /** Characters typed by the correct keys. */
+  readonly typedChars: number;
   readonly feedback: RaceFeedback;
 }
 
@@ -41,6 +48,7 @@ export const raceAtMenu: RaceState = {
   streak: 0,
   bestStreak: 0,
   errors: 0,
+  typedChars: 0,
   feedback: "none",
 };
 
@@ -133,9 +141,26 @@ export function judgeKey(
     score: race.score + pointsPerKey + pointsPerBonus * bonus,
     streak,
     bestStreak: Math.max(race.bestStreak, streak),
+    typedChars: race.typedChars + typed.length,
     feedback: "correct",
     target: pickDifferent(pool, race.target, random),
   });
+}
+
+/** A judged key as the learner's progress keeps it; undefined once the race is over. */
+export function raceJudgedKey(race: RaceState, keyValue: string): JudgedKey | undefined {
+  if (race.phase !== "playing") return undefined;
+  return judgedKey(race.target, "", keyValue, mapKey(keyValue) === race.target);
+}
+
+/** The countdown belongs to no round yet: keys are not judged until the race is on. */
+export function racePhase(phase: RacePhase): GamePhase {
+  return phase === "countdown" ? "menu" : phase;
+}
+
+/** The race as the learner's progress keeps it; it lasts until the clock runs out or a car crosses the line. */
+export function raceItem(race: RaceState, level: string, difficulty: RaceDifficulty): FinishedItem {
+  return roundItem("car", level, { seconds: difficulty.timeLimit, timeLeft: race.timeLeft }, race.typedChars, race.score);
 }
 
 export function clearFeedback(race: RaceState): RaceState {

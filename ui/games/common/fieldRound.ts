@@ -2,8 +2,9 @@ import { frameStep } from "./frameStep.ts";
 import type { GamePhase } from "./gamePhase.ts";
 import { startingLives, type RoundFigures, type TypedFeedback } from "./gameStatus.ts";
 import { sameItemIds } from "./itemIds.ts";
-import { timeBarPercent } from "./roundClock.ts";
-import { roundSeconds, tickRoundClock } from "./roundClock.ts";
+import type { FinishedItem, ProgressScreen } from "../../shell/progressPort.ts";
+import { roundSeconds, tickRoundClock, timeBarPercent } from "./roundClock.ts";
+import { roundItem } from "./roundProgress.ts";
 
 /** Something that drifts leftwards across a play field at its own speed. */
 export interface FieldTarget {
@@ -27,6 +28,8 @@ export interface FieldRound<Target extends FieldTarget> {
   /** Targets that got away or were given up. */
   readonly missed: number;
   readonly mistakes: number;
+  /** Characters typed by the round's hits. */
+  readonly typedChars: number;
   /** In spawn order. */
   readonly targets: readonly Target[];
   /** The id counter: how many targets this round has spawned. */
@@ -68,6 +71,7 @@ function freshRound<Target extends FieldTarget>(phase: GamePhase): FieldRound<Ta
     lives: startingLives,
     missed: 0,
     mistakes: 0,
+    typedChars: 0,
     targets: [],
     spawnedCount: 0,
     lastSpawnAt: 0,
@@ -163,6 +167,11 @@ export function recordMistake<Target extends FieldTarget>(
   return { ...round, combo: 0, mistakes: round.mistakes + 1, feedback };
 }
 
+/** A hit that typed `text`. */
+export function countTyped<Target extends FieldTarget>(round: FieldRound<Target>, text: string): FieldRound<Target> {
+  return { ...round, typedChars: round.typedChars + text.length };
+}
+
 /** A target finished off: it leaves the field, the run grows and `points(combo)` is added for the new run. */
 export function completeTarget<Target extends FieldTarget>(
   round: FieldRound<Target>,
@@ -201,4 +210,13 @@ export function roundFigures<Target extends FieldTarget>(round: FieldRound<Targe
     lives: round.lives,
     typedFeedback: round.feedback,
   };
+}
+
+/** The round as the learner's progress keeps it. */
+export function fieldRoundItem<Target extends FieldTarget>(
+  screen: ProgressScreen,
+  level: string,
+  round: FieldRound<Target>,
+): FinishedItem {
+  return roundItem(screen, level, { seconds: roundSeconds, timeLeft: round.timeLeft }, round.typedChars, round.score);
 }

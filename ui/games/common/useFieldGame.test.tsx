@@ -19,6 +19,8 @@ function Field({ onRender }: { onRender: () => void }) {
   const game = useFieldGame<FieldTarget>({
     rulesFor: () => rules,
     keyUpdate: () => undefined,
+    judgedKey: () => undefined,
+    finishedItem: () => ({ screen: "bird", level: "easy", textLength: 0 }),
     feedbackMs: 300,
     unmeasuredField: { width: 1100, height: 300 },
     minFieldHeight: 100,

@@ -1,5 +1,6 @@
 import { useCallback, useState } from "react";
 import { flushSync } from "react-dom";
+import { useProgress, type FinishedItem, type JudgedKey } from "../../shell/progressPort.ts";
 import { useElementSize } from "../../shell/useElementSize.ts";
 import { useWindowEvent } from "../../shell/useWindowEvent.ts";
 import {
@@ -18,6 +19,7 @@ import { useAnimationFrames } from "./useAnimationFrames.ts";
 import { useInterval } from "./useInterval.ts";
 import { useLatestState } from "./useLatestState.ts";
 import { useRestartableTimeout } from "./useRestartableTimeout.ts";
+import { useRoundProgress } from "./useRoundProgress.ts";
 
 export interface FieldSize {
   readonly width: number;
@@ -29,6 +31,10 @@ export interface FieldGameOptions<Target extends FieldTarget> {
   readonly rulesFor: (field: FieldSize) => FieldRules<Target>;
   /** What a key press does to the round; undefined when the game leaves the key alone. */
   readonly keyUpdate: (keyValue: string) => ((round: FieldRound<Target>) => FieldRound<Target>) | undefined;
+  /** The key press as the learner's progress keeps it, judged on the round before it; undefined when not judged. */
+  readonly judgedKey: (round: FieldRound<Target>, keyValue: string) => JudgedKey | undefined;
+  /** The finished round as the learner's progress keeps it. */
+  readonly finishedItem: (round: FieldRound<Target>) => FinishedItem;
   /** How long the last judged key stays shown. */
   readonly feedbackMs: number;
   /** The field's size until it has been measured. */
@@ -72,6 +78,8 @@ export function useFieldGame<Target extends FieldTarget>(options: FieldGameOptio
   const { restart: restartFeedback, cancel: cancelFeedback } = useRestartableTimeout();
   const [attachField, measured] = useElementSize<HTMLDivElement>();
   const playing = round.phase === "playing";
+  const progress = useProgress();
+  useRoundProgress(round.phase, 0, () => options.finishedItem(read()));
 
   const update = useCallback(
     (change: (round: FieldRound<Target>) => FieldRound<Target>) => {
@@ -110,6 +118,9 @@ export function useFieldGame<Target extends FieldTarget>(options: FieldGameOptio
       const change = options.keyUpdate(event.key);
       if (!change) return;
       event.preventDefault();
+      const before = read();
+      const judged = before.phase === "playing" ? options.judgedKey(before, event.key) : undefined;
+      if (judged) progress.keyJudged(judged);
       update(change);
       restartFeedback(() => update(clearFeedback), options.feedbackMs);
     },

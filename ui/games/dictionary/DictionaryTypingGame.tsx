@@ -4,6 +4,7 @@ import type { DictionaryEntry } from "../../dictionary/dictionaryEntry.ts";
 import { entriesWithMeaningUpTo } from "../../dictionary/practiceEntries.ts";
 import { practiceSelection } from "../../dictionary/screenSelections.ts";
 import { useDictionary } from "../../dictionary/useDictionary.ts";
+import { useProgress } from "../../shell/progressPort.ts";
 import { useWindowEvent } from "../../shell/useWindowEvent.ts";
 import type { GamePhase } from "../common/gamePhase.ts";
 import { GameHud } from "../common/GameHud.tsx";
@@ -12,11 +13,14 @@ import { ResultCard } from "../common/ResultCard.tsx";
 import { isTimeRunningOut, timeBarPercent } from "../common/roundClock.ts";
 import { useInterval } from "../common/useInterval.ts";
 import { useRestartableTimeout } from "../common/useRestartableTimeout.ts";
+import { useRoundProgress } from "../common/useRoundProgress.ts";
 import { DictionaryGameMenu } from "./DictionaryGameMenu.tsx";
 import { DictionaryWordCard } from "./DictionaryWordCard.tsx";
 import {
   dictionaryGameDifficulties,
+  dictionaryJudgedKey,
   dictionaryKeyStep,
+  dictionaryRoundItem,
   roundAccuracy,
   startDictionaryRound,
   tickDictionaryRound,
@@ -55,6 +59,8 @@ export function DictionaryTypingGame({ random = Math.random }: { random?: Random
   };
 
   const playing = phase === "playing";
+  const progress = useProgress();
+  useRoundProgress(phase, 0, () => dictionaryRoundItem(latest.current, difficulty));
   useInterval(
     () => {
       const next = tickDictionaryRound(latest.current);
@@ -67,9 +73,12 @@ export function DictionaryTypingGame({ random = Math.random }: { random?: Random
   useWindowEvent(
     "keydown",
     (event) => {
-      const step = dictionaryKeyStep(latest.current, event.key, composing.current, pool, random);
+      const before = latest.current;
+      const step = dictionaryKeyStep(before, event.key, composing.current, pool, random);
       if (step.kind === "ignore") return;
       event.preventDefault();
+      const judged = dictionaryJudgedKey(before, event.key, step);
+      if (judged) progress.keyJudged(judged);
       setRound(step.round);
       if (step.completed) {
         setFlash(true);

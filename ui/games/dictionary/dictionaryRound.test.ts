@@ -1,7 +1,16 @@
 import { describe, expect, it } from "vitest";
 import { entriesWithMeanings } from "../../dictionary/testEntries.ts";
 import type { Random } from "../common/random.ts";
-import { dictionaryKeyStep, pickWord, roundAccuracy, startDictionaryRound, wordPoints, type DictionaryRound } from "./dictionaryRound.ts";
+import {
+  dictionaryJudgedKey,
+  dictionaryKeyStep,
+  dictionaryRoundItem,
+  pickWord,
+  roundAccuracy,
+  startDictionaryRound,
+  wordPoints,
+  type DictionaryRound,
+} from "./dictionaryRound.ts";
 
 const ka = "\u1000"; // "u"
 const kha = "\u1001"; // "c"
@@ -97,4 +106,31 @@ it.each([
   { words: 2, mistakes: 1, accuracy: 67 },
 ])("accuracy of $words words against $mistakes mistakes is $accuracy %", ({ words, mistakes, accuracy }) => {
   expect(roundAccuracy(words, mistakes)).toBe(accuracy);
+});
+
+describe("what the learner's progress keeps of a dictionary round", () => {
+  const onKaKha = playing({ entry: pool[0]!, typed: ka });
+  it.each([
+    ["the next character's key", onKaKha, "c", { pressed: "c", expected: "c", correct: true }],
+    ["a wrong key", onKaKha, "u", { pressed: "u", expected: "c", correct: false }],
+    ["Backspace corrects and is not judged", onKaKha, "Backspace", undefined],
+    ["Escape skips and is not judged", onKaKha, "Escape", undefined],
+    ["Shift is ignored", onKaKha, "Shift", undefined],
+    ["a key after the clock ran out", { ...onKaKha, timeLeft: 0 }, "c", undefined],
+  ])("%s", (_, round, keyValue, judged) => {
+    const step = dictionaryKeyStep(round, keyValue, false, pool, draws(0.5));
+    expect(dictionaryJudgedKey(round, keyValue, step)).toEqual(judged);
+  });
+
+  it("counts the completed words and the word in hand as far as typed", () => {
+    const round = press(playing({ entry: pool[0]! }), ["u", "c", "u"], draws(0));
+    expect(round).toMatchObject({ words: 1, typed: ka });
+    expect(dictionaryRoundItem({ ...round, timeLeft: 0 }, "medium")).toEqual({
+      screen: "dictionary",
+      level: "medium",
+      textLength: 3,
+      timeMs: 75000,
+      score: round.score,
+    });
+  });
 });

@@ -1,9 +1,12 @@
 import type { DictionaryEntry } from "../../dictionary/dictionaryEntry.ts";
 import { dropLastGrapheme } from "../../keyboard/graphemes.ts";
+import { judgedKey } from "../../keyboard/judgedKey.ts";
 import { mapKey } from "../../keyboard/mapping.ts";
 import { continuesTarget } from "../../keyboard/typingStep.ts";
+import type { FinishedItem, JudgedKey } from "../../shell/progressPort.ts";
 import { drawFrom, type Random } from "../common/random.ts";
 import { tickRoundClock } from "../common/roundClock.ts";
+import { roundItem } from "../common/roundProgress.ts";
 
 export type DictionaryGameDifficulty = "easy" | "medium" | "hard";
 
@@ -30,6 +33,8 @@ export interface DictionaryRound {
   readonly lastKeyCorrect: boolean;
   readonly score: number;
   readonly words: number;
+  /** Characters of the completed words. */
+  readonly typedChars: number;
   readonly streak: number;
   readonly bestStreak: number;
   readonly mistakes: number;
@@ -54,6 +59,7 @@ export function startDictionaryRound(pool: readonly DictionaryEntry[], time: num
     lastKeyCorrect: true,
     score: 0,
     words: 0,
+    typedChars: 0,
     streak: 0,
     bestStreak: 0,
     mistakes: 0,
@@ -116,10 +122,27 @@ export function dictionaryKeyStep(
       lastKeyCorrect: true,
       score: round.score + wordPoints(target.length, round.streak),
       words: round.words + 1,
+      typedChars: round.typedChars + target.length,
       streak,
       bestStreak: Math.max(round.bestStreak, streak),
       entry: pickWord(pool, target, random),
     },
     true,
   );
+}
+
+/**
+ * A key step as the learner's progress keeps it: every key the running round judges against the word,
+ * Escape (a skip) and Backspace (a correction) aside; right when it made no mistake.
+ */
+export function dictionaryJudgedKey(before: DictionaryRound, keyValue: string, step: DictionaryKeyStep): JudgedKey | undefined {
+  if (step.kind === "ignore" || !before.entry || before.timeLeft === 0) return undefined;
+  if (keyValue === "Escape" || keyValue === "Backspace") return undefined;
+  return judgedKey(before.entry.meaning, before.typed, keyValue, step.round.mistakes === before.mistakes);
+}
+
+/** The round as the learner's progress keeps it: the words completed and the one in hand as far as typed. */
+export function dictionaryRoundItem(round: DictionaryRound, difficulty: DictionaryGameDifficulty): FinishedItem {
+  const clock = { seconds: dictionaryGameDifficulties[difficulty].time, timeLeft: round.timeLeft };
+  return roundItem("dictionary", difficulty, clock, round.typedChars + round.typed.length, round.score);
 }

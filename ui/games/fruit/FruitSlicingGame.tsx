@@ -2,6 +2,7 @@ import { useState } from "react";
 import { flushSync } from "react-dom";
 import { useDictionary } from "../../dictionary/useDictionary.ts";
 import { mapKey } from "../../keyboard/mapping.ts";
+import { useProgress } from "../../shell/progressPort.ts";
 import { useElementSize } from "../../shell/useElementSize.ts";
 import { useWindowEvent } from "../../shell/useWindowEvent.ts";
 import type { GamePhase } from "../common/gamePhase.ts";
@@ -12,6 +13,7 @@ import { useInterval } from "../common/useInterval.ts";
 import { useLatestState } from "../common/useLatestState.ts";
 import { usePendingTimeouts } from "../common/usePendingTimeouts.ts";
 import { useRestartableTimeout } from "../common/useRestartableTimeout.ts";
+import { useRoundProgress } from "../common/useRoundProgress.ts";
 import { arenaStars } from "./arenaStars.ts";
 import { FruitArena } from "./FruitArena.tsx";
 import { FruitMenu } from "./FruitMenu.tsx";
@@ -21,6 +23,8 @@ import {
   advanceFrame,
   frameRedrawsArena,
   freshFruitRound,
+  fruitJudgedKey,
+  fruitRoundItem,
   isRoundOver,
   isSlicingKey,
   removeSlash,
@@ -69,6 +73,8 @@ export function FruitSlicingGame({ random = Math.random }: { random?: Random }) 
 
   const phase: GamePhase = !inRound ? "menu" : isRoundOver(round) ? "finished" : "playing";
   const playing = phase === "playing";
+  const progress = useProgress();
+  useRoundProgress(phase, 0, () => fruitRoundItem(readRound(), difficulty));
   const { pointsPerSlice } = fruitDifficulties[difficulty];
   const settings: FruitFrameSettings = {
     characters: charactersInPlay(pools, difficulty),
@@ -106,6 +112,8 @@ export function FruitSlicingGame({ random = Math.random }: { random?: Random }) 
       const text = mapKey(event.key);
       const before = readRound();
       if (isRoundOver(before)) return;
+      const judged = fruitJudgedKey(before, event.key);
+      if (judged) progress.keyJudged(judged);
       const after = sliceFruit(before, text, pointsPerSlice);
       if (after !== before) {
         writeRound(after);

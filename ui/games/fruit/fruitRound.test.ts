@@ -5,6 +5,8 @@ import {
   advanceFrame,
   frameRedrawsArena,
   freshFruitRound,
+  fruitJudgedKey,
+  fruitRoundItem,
   isRoundOver,
   sliceFruit,
   spawnFruit,
@@ -154,5 +156,33 @@ describe("the clock", () => {
     expect(ticked.timeLeft).toBe(1);
     expect(isRoundOver(ticked)).toBe(false);
     expect(isRoundOver(tickFruitClock(ticked))).toBe(true);
+  });
+});
+
+describe("what the learner's progress keeps of a fruit round", () => {
+  const ka = "\u1000"; // u
+  const kha = "\u1001"; // c
+  const arena = (...fruits: Fruit[]): FruitRound => ({ ...freshFruitRound, fruits });
+  // Larger y is lower in the arena: kha is the lowest fruit.
+  const field = arena(fruit(1, ka, 100), fruit(2, kha, 300));
+  it.each([
+    ["a slice of a fruit other than the lowest was aimed at it", field, "u", { pressed: "u", expected: "u", correct: true }],
+    ["a miss counts against the lowest fruit", field, "I", { pressed: "I", expected: "c", correct: false }],
+    ["a miss on an empty arena names no key", arena(), "u", { pressed: "u", expected: undefined, correct: false }],
+    ["Escape is left alone", field, "Escape", undefined],
+    ["a key name slices nothing and is not kept", field, "Enter", undefined],
+  ])("%s", (_, round, keyValue, judged) => {
+    expect(fruitJudgedKey(round, keyValue)).toEqual(judged);
+  });
+
+  it("counts the characters its slices typed, and the seconds its clock ran", () => {
+    const sliced = sliceFruit(sliceFruit(sliceFruit(field, ka, 10), "\u106B\u1037", 10), kha, 10);
+    expect(fruitRoundItem({ ...sliced, timeLeft: 12 }, "medium")).toEqual({
+      screen: "fruit",
+      level: "medium",
+      textLength: 2,
+      timeMs: 48000,
+      score: 20,
+    });
   });
 });

@@ -1,7 +1,11 @@
+import type { FinishedItem, JudgedKey } from "../../shell/progressPort.ts";
+import { fieldJudgedKey } from "../common/fieldJudgedKey.ts";
 import { frameStep } from "../common/frameStep.ts";
+import { judgedKeyOf } from "../common/gameKeys.ts";
 import { sameItemIds } from "../common/itemIds.ts";
 import { drawFrom, type Random } from "../common/random.ts";
 import { roundSeconds, tickRoundClock } from "../common/roundClock.ts";
+import { roundItem } from "../common/roundProgress.ts";
 import { fruitColors, type FruitColor } from "./fruitTables.ts";
 
 /** One character in flight: `x` in percent of the arena width, `y` in px from its top, speeds per step. */
@@ -30,6 +34,8 @@ export interface FruitRound {
   readonly missed: number;
   readonly lives: number;
   readonly timeLeft: number;
+  /** Characters typed by the round's slices. */
+  readonly typedChars: number;
   readonly fruits: readonly Fruit[];
   readonly slashes: readonly Slash[];
   readonly lastFruitId: number;
@@ -63,6 +69,7 @@ export const freshFruitRound: FruitRound = {
   missed: 0,
   lives: startingLives,
   timeLeft: roundSeconds,
+  typedChars: 0,
   fruits: [],
   slashes: [],
   lastFruitId: 0,
@@ -126,21 +133,28 @@ export function frameRedrawsArena(before: FruitRound, after: FruitRound): boolea
   return !sameItemIds(before.fruits, after.fruits);
 }
 
+/** The lowest fruit that qualifies; of two at the same height the earlier one. */
+function lowestFruit(fruits: readonly Fruit[], qualifies: (fruit: Fruit) => boolean = () => true): Fruit | undefined {
+  let lowest: Fruit | undefined;
+  for (const fruit of fruits) {
+    if (qualifies(fruit) && (lowest === undefined || fruit.y > lowest.y)) lowest = fruit;
+  }
+  return lowest;
+}
+
 /**
- * A typed text cuts the lowest fruit that carries it (the earlier one of two at the same height) and
- * leaves a slash in its place. A text that no fruit carries changes nothing, not even the combo.
+ * A typed text cuts the lowest fruit that carries it and leaves a slash in its place. A text that no fruit
+ * carries changes nothing, not even the combo.
  */
 export function sliceFruit(round: FruitRound, typed: string, pointsPerSlice: number): FruitRound {
-  let target: Fruit | undefined;
-  for (const fruit of round.fruits) {
-    if (fruit.char === typed && (target === undefined || fruit.y > target.y)) target = fruit;
-  }
+  const target = lowestFruit(round.fruits, (fruit) => fruit.char === typed);
   if (target === undefined) return round;
   const combo = round.combo + 1;
   const slash: Slash = { id: round.lastSlashId + 1, x: target.x, y: target.y, char: target.char };
   return {
     ...round,
     score: round.score + pointsPerSlice,
+    typedChars: round.typedChars + typed.length,
     combo,
     maxCombo: Math.max(round.maxCombo, combo),
     fruits: round.fruits.filter((fruit) => fruit !== target),
@@ -162,4 +176,21 @@ const keysLeftAlone = new Set(["Escape", "Shift", "Control", "Alt", "Meta"]);
 /** Whether a key press is judged; the others keep their default action. */
 export function isSlicingKey(key: string): boolean {
   return !keysLeftAlone.has(key);
+}
+
+/**
+ * A key press as the learner's progress keeps it. A miss counts against the lowest fruit's character: the
+ * game cuts the lowest of equal fruits first, and the lowest is the next to fall out. Key names that type
+ * no character (Enter, arrows) slice nothing and are not kept.
+ */
+export function fruitJudgedKey(round: FruitRound, keyValue: string): JudgedKey | undefined {
+  const judged = isSlicingKey(keyValue) ? judgedKeyOf(keyValue) : undefined;
+  if (judged === undefined) return undefined;
+  const hit = lowestFruit(round.fruits, (fruit) => fruit.char === judged.typed) !== undefined;
+  return fieldJudgedKey(keyValue, hit, lowestFruit(round.fruits)?.char);
+}
+
+/** The round as the learner's progress keeps it. */
+export function fruitRoundItem(round: FruitRound, difficulty: string): FinishedItem {
+  return roundItem("fruit", difficulty, { seconds: roundSeconds, timeLeft: round.timeLeft }, round.typedChars, round.score);
 }

@@ -9,6 +9,7 @@ interface NormalGamePanelProps {
   readonly completed: number;
   readonly roundNumber: number;
   readonly onComplete: () => void;
+  readonly onTyped: (length: number) => void;
 }
 
 function statusClass(running: boolean, isFinished: boolean): string {
@@ -17,7 +18,7 @@ function statusClass(running: boolean, isFinished: boolean): string {
 }
 
 /** The round's status line over the exercise, or a placeholder between rounds. */
-export function NormalGamePanel({ running, isFinished, statusText, exercise, completed, roundNumber, onComplete }: NormalGamePanelProps) {
+export function NormalGamePanel({ running, isFinished, statusText, exercise, completed, roundNumber, onComplete, onTyped }: NormalGamePanelProps) {
   return (
     <div className="normal-game-panel">
       <p className={statusClass(running, isFinished)} role="status">
@@ -26,7 +27,7 @@ export function NormalGamePanel({ running, isFinished, statusText, exercise, com
         {statusText}
       </p>
       {running ? (
-        <TimedExerciseView key={`${roundNumber}/${completed}/${exercise}`} exercise={exercise} onComplete={onComplete} />
+        <TimedExerciseView key={`${roundNumber}/${completed}/${exercise}`} exercise={exercise} onComplete={onComplete} onTyped={onTyped} />
       ) : (
         <div className="normal-game-placeholder">
           <Keyboard size={32} aria-hidden="true" />

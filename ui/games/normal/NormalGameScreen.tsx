@@ -1,5 +1,5 @@
 import { Play, RotateCcw } from "lucide-react";
-import { useCallback, useState } from "react";
+import { useCallback, useRef, useState } from "react";
 import { normalGameTexts } from "../../dictionary/builtinTexts.ts";
 import { normalGameSelection } from "../../dictionary/screenSelections.ts";
 import { useDictionary } from "../../dictionary/useDictionary.ts";
@@ -9,11 +9,14 @@ import type { Random } from "../common/random.ts";
 import { isTimeRunningOut, roundSeconds, timeBarPercent } from "../common/roundClock.ts";
 import { TimeBar } from "../common/TimeBar.tsx";
 import { useInterval } from "../common/useInterval.ts";
+import { useRoundProgress } from "../common/useRoundProgress.ts";
 import { CompletionToasts } from "./completionToast.tsx";
 import {
   completeExercise,
   idleRound,
   isRoundFinished,
+  normalPhase,
+  normalRoundItem,
   receiveTexts,
   roundStatusText,
   startRound,
@@ -66,9 +69,20 @@ export function NormalGameScreen({ random = Math.random }: { random?: Random }) 
     setRound(receiveTexts(round, arrived));
   }
 
+  // How far the text in hand is typed: read only when the round ends, so keys do not redraw the screen.
+  const typedInHand = useRef(0);
+  const onTyped = useCallback((length: number) => (typedInHand.current = length), []);
+  useRoundProgress(normalPhase(round), round.roundNumber, () => normalRoundItem(round, typedInHand.current));
+
   useInterval(() => setRound(tickRound), 1000, round.running);
-  const start = () => setRound((current) => startRound(current, pool, random));
-  const complete = useCallback(() => setRound((current) => completeExercise(current, pool, random)), [pool, random]);
+  const start = () => {
+    typedInHand.current = 0;
+    setRound((current) => startRound(current, pool, random));
+  };
+  const complete = useCallback(() => {
+    typedInHand.current = 0;
+    setRound((current) => completeExercise(current, pool, random));
+  }, [pool, random]);
 
   const timePercent = round.running ? timeBarPercent(round.timeLeft, roundSeconds) : 0;
   return (
@@ -97,6 +111,7 @@ export function NormalGameScreen({ random = Math.random }: { random?: Random }) 
           completed={round.completed}
           roundNumber={round.roundNumber}
           onComplete={complete}
+          onTyped={onTyped}
         />
       </div>
       <CompletionToasts />

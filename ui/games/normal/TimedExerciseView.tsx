@@ -1,6 +1,7 @@
 import { Check, Copy, Eraser } from "lucide-react";
 import { memo, useEffect, useRef, useState, type ChangeEvent } from "react";
 import { OnScreenKeyboard } from "../../keyboard/OnScreenKeyboard.tsx";
+import { useProgress } from "../../shell/progressPort.ts";
 import { useElementSize } from "../../shell/useElementSize.ts";
 import { useWindowDimension } from "../../shell/useWindowDimension.ts";
 import { useTypingRest } from "../../shell/useTypingRest.ts";
@@ -8,7 +9,7 @@ import { useWindowEvent } from "../../shell/useWindowEvent.ts";
 import { announceCompletion } from "./completionToast.tsx";
 import { normalKeyboardScale } from "./normalKeyboardScale.ts";
 import { TargetCard } from "./TargetCard.tsx";
-import { fieldEdited, freshTimedTyping, nextStep, timedKeyStep, type TimedTyping } from "./timedTyping.ts";
+import { fieldEdited, freshTimedTyping, nextStep, timedJudgedKey, timedKeyStep, type TimedTyping } from "./timedTyping.ts";
 import { freshTypingStats, markTimes, recordError, typingFigures, type TypingStats } from "./typingStats.ts";
 
 const compactWindowHeight = 1080;
@@ -17,6 +18,8 @@ export interface TimedExerciseViewProps {
   readonly exercise: string;
   /** Called once, when the text is typed completely. */
   readonly onComplete: () => void;
+  /** Called with the length of the text typed so far after every change of it. */
+  readonly onTyped: (length: number) => void;
 }
 
 const MemoKeyboard = memo(OnScreenKeyboard);
@@ -36,7 +39,7 @@ function fitFieldHeight(field: HTMLTextAreaElement | null, maxHeight: number): v
 }
 
 /** Typing one text against the clock, by window keys or in the text field. */
-export function TimedExerciseView({ exercise, onComplete }: TimedExerciseViewProps) {
+export function TimedExerciseView({ exercise, onComplete, onTyped }: TimedExerciseViewProps) {
   const [typing, setTypingState] = useState<TimedTyping>(freshTimedTyping);
   const [stats, setStats] = useState<TypingStats>(freshTypingStats);
   const [shiftHeld, setShiftHeld] = useState(false);
@@ -45,6 +48,7 @@ export function TimedExerciseView({ exercise, onComplete }: TimedExerciseViewPro
   const composing = useRef(false);
   const reported = useRef(false);
   const field = useRef<HTMLTextAreaElement>(null);
+  const progress = useProgress();
   const [keyboardRegion, regionSize] = useElementSize<HTMLDivElement>();
   const scale = useKeyboardScale(regionSize.width, regionSize.height);
   const compact = useWindowDimension("innerHeight") <= compactWindowHeight;
@@ -60,6 +64,7 @@ export function TimedExerciseView({ exercise, onComplete }: TimedExerciseViewPro
   const setTyping = (next: TimedTyping, error = false) => {
     latest.current = next;
     setTypingState(next);
+    onTyped(next.typed.length);
     const now = performance.now();
     setStats((current) => markTimes(error ? recordError(current) : current, next.typed, exercise, now));
     if (next.typed !== exercise || reported.current) return;
@@ -71,6 +76,8 @@ export function TimedExerciseView({ exercise, onComplete }: TimedExerciseViewPro
   useWindowEvent("keydown", (event) => {
     const chord = event.ctrlKey || event.altKey || event.metaKey;
     const step = timedKeyStep(exercise, latest.current, { key: event.key, composing: composing.current, chord });
+    const judged = timedJudgedKey(exercise, latest.current, event.key, step);
+    if (judged) progress.keyJudged(judged);
     if (step.kind === "pass") return;
     if (step.kind === "shift") {
       setShiftHeld(true);
@@ -94,6 +101,7 @@ export function TimedExerciseView({ exercise, onComplete }: TimedExerciseViewPro
   const clear = () => {
     latest.current = freshTimedTyping;
     setTypingState(freshTimedTyping);
+    onTyped(0);
     setStats(freshTypingStats);
   };
 

@@ -1,5 +1,14 @@
 import { describe, expect, it } from "vitest";
-import { completeExercise, idleRound, isRoundFinished, roundStatusText, startRound, tickRound } from "./normalRound.ts";
+import {
+  completeExercise,
+  idleRound,
+  isRoundFinished,
+  normalPhase,
+  normalRoundItem,
+  roundStatusText,
+  startRound,
+  tickRound,
+} from "./normalRound.ts";
 
 const pool = ["first", "second", "third"];
 const alwaysFirst = () => 0;
@@ -30,12 +39,33 @@ describe("a round of the copying game", () => {
     let round = startRound(idleRound(pool), pool, alwaysFirst);
     round = tickRound(tickRound(completeExercise(round, pool, () => 0.9)));
     const restarted = startRound(round, pool, () => 0.5);
-    expect(restarted).toEqual({ running: true, timeLeft: 60, score: 0, completed: 0, exercise: "second", roundNumber: 2 });
+    expect(restarted).toEqual({ running: true, timeLeft: 60, score: 0, completed: 0, typedChars: 0, exercise: "second", roundNumber: 2 });
   });
 
   it("scores nothing once the round is over", () => {
     const over = { ...idleRound(pool), timeLeft: 0 };
     expect(completeExercise(over, pool, alwaysFirst)).toBe(over);
     expect(roundStatusText(idleRound(pool))).toBe("Press Start Game to begin a 60-second challenge.");
+  });
+});
+
+describe("what the learner's progress keeps of a copying round", () => {
+  it("is one result for the minute: the texts completed and the one it ended on as far as typed", () => {
+    let round = startRound(idleRound(pool), pool, alwaysFirst);
+    round = completeExercise(completeExercise(round, pool, () => 0.5), pool, () => 0.9);
+    while (round.running) round = tickRound(round);
+    expect(normalRoundItem(round, 2)).toEqual({
+      screen: "normal",
+      level: "timed",
+      textLength: "first".length + "second".length + 2,
+      timeMs: 60000,
+      score: 20,
+    });
+  });
+
+  it("is played while the clock runs and finished once it reads 0", () => {
+    const idle = idleRound(pool);
+    const running = startRound(idle, pool, alwaysFirst);
+    expect([idle, running, { ...running, running: false, timeLeft: 0 }].map(normalPhase)).toEqual(["menu", "playing", "finished"]);
   });
 });

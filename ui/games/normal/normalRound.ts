@@ -1,5 +1,8 @@
+import type { FinishedItem } from "../../shell/progressPort.ts";
+import type { GamePhase } from "../common/gamePhase.ts";
 import { pickDifferent, type Random } from "../common/random.ts";
 import { roundSeconds, tickRoundClock } from "../common/roundClock.ts";
+import { roundItem } from "../common/roundProgress.ts";
 
 /** One 60-second round of the copying game. */
 export interface NormalRound {
@@ -7,6 +10,8 @@ export interface NormalRound {
   readonly timeLeft: number;
   readonly score: number;
   readonly completed: number;
+  /** Characters of the texts completed. */
+  readonly typedChars: number;
   readonly exercise: string;
   /** Counts rounds started, so a new round always gets a fresh exercise view. */
   readonly roundNumber: number;
@@ -15,7 +20,7 @@ export interface NormalRound {
 export const pointsPerText = 10;
 
 export function idleRound(pool: readonly string[]): NormalRound {
-  return { running: false, timeLeft: roundSeconds, score: 0, completed: 0, exercise: pool[0] ?? "", roundNumber: 0 };
+  return { running: false, timeLeft: roundSeconds, score: 0, completed: 0, typedChars: 0, exercise: pool[0] ?? "", roundNumber: 0 };
 }
 
 /** Every press of the round button starts over, also during a round. */
@@ -25,6 +30,7 @@ export function startRound(round: NormalRound, pool: readonly string[], random: 
     timeLeft: roundSeconds,
     score: 0,
     completed: 0,
+    typedChars: 0,
     exercise: pickDifferent(pool, undefined, random),
     roundNumber: round.roundNumber + 1,
   };
@@ -42,6 +48,7 @@ export function completeExercise(round: NormalRound, pool: readonly string[], ra
     ...round,
     score: round.score + pointsPerText,
     completed: round.completed + 1,
+    typedChars: round.typedChars + round.exercise.length,
     exercise: pickDifferent(pool, round.exercise, random),
   };
 }
@@ -53,6 +60,23 @@ export function receiveTexts(round: NormalRound, pool: readonly string[]): Norma
 
 export function isRoundFinished(round: NormalRound): boolean {
   return round.timeLeft === 0 && !round.running;
+}
+
+export function normalPhase(round: NormalRound): GamePhase {
+  if (round.running) return "playing";
+  return isRoundFinished(round) ? "finished" : "menu";
+}
+
+/** The game has one kind of round; the progress store keeps it under this level. */
+export const normalGameLevel = "timed";
+
+/**
+ * The round as the learner's progress keeps it: one result for the whole minute, the texts completed and
+ * `typedInHand` characters of the text it ended on. Texts are not kept one by one: the round is the item.
+ */
+export function normalRoundItem(round: NormalRound, typedInHand: number): FinishedItem {
+  const clock = { seconds: roundSeconds, timeLeft: round.timeLeft };
+  return roundItem("normal", normalGameLevel, clock, round.typedChars + typedInHand, round.score);
 }
 
 export function roundStatusText(round: NormalRound): string {

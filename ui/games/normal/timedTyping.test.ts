@@ -1,5 +1,13 @@
 import { describe, expect, it } from "vitest";
-import { fieldEdited, freshTimedTyping, nextStep, timedKeyStep, type PendingComposite, type TimedTyping } from "./timedTyping.ts";
+import {
+  fieldEdited,
+  freshTimedTyping,
+  nextStep,
+  timedJudgedKey,
+  timedKeyStep,
+  type PendingComposite,
+  type TimedTyping,
+} from "./timedTyping.ts";
 
 const asat = "\u103A";
 const oo = "\u1065"; // the "o" key
@@ -167,5 +175,24 @@ describe("edits made in the text field", () => {
   ])("$case", ({ before, content, typed }) => {
     const pending = { expect: oo + asat, seq: [oo, asat], index: 1 };
     expect(fieldEdited(typing(before, pending), content)).toEqual(typing(typed));
+  });
+});
+
+describe("what the learner's progress keeps of a key on the copying game's text", () => {
+  const medialWaWithDot = "\u103D\u1037"; // parts on Shift+G and h, or whole on ~
+  const afterFirstPart = press(medialWaWithDot, freshTimedTyping, ["G"]).state;
+  it.each([
+    ["the next character's key", ka, freshTimedTyping, plain("u"), { pressed: "u", expected: "u", correct: true }],
+    ["a wrong key", ka, freshTimedTyping, plain("c"), { pressed: "c", expected: "u", correct: false }],
+    ["a composite's next part", medialWaWithDot, afterFirstPart, plain("h"), { pressed: "h", expected: "h", correct: true }],
+    ["a wrong key inside a composite", medialWaWithDot, afterFirstPart, plain("u"), { pressed: "u", expected: "h", correct: false }],
+    ["RA with medial HA is asked for as the one character on Shift+A", "\u101B\u103E", freshTimedTyping, plain("u"), { pressed: "u", expected: "A", correct: false }],
+    ["Backspace corrects and is not judged", ka, typing(ka), plain("Backspace"), undefined],
+    ["a chord is left to the text field", ka, freshTimedTyping, { key: "v", composing: false, chord: true }, undefined],
+    ["a key while an input method composes", ka, freshTimedTyping, { key: "u", composing: true, chord: false }, undefined],
+    ["Shift", ka, freshTimedTyping, plain("Shift"), undefined],
+  ])("%s", (_, target, state, keyDown, judged) => {
+    const step = timedKeyStep(target, state, keyDown);
+    expect(timedJudgedKey(target, state, keyDown.key, step)).toEqual(judged);
   });
 });

@@ -1,6 +1,8 @@
 import { applyCompositeInput, nextExpectedUnit } from "../../keyboard/composite.ts";
 import { dropLastGrapheme, mapTextByGraphemes } from "../../keyboard/graphemes.ts";
+import { judgedKey } from "../../keyboard/judgedKey.ts";
 import { keyMap, mapKey } from "../../keyboard/mapping.ts";
+import type { JudgedKey } from "../../shell/progressPort.ts";
 import { compositeAt, compositeSequences } from "./compositeSequences.ts";
 
 /** A composite being typed part by part. */
@@ -99,6 +101,17 @@ export function timedKeyStep(
   if (typing.pending) return continuePending(typing, typing.pending, output);
   const unit = nextExpectedUnit(target, typing.typed) ?? "";
   return startOnUnit(typing, target, unit, output);
+}
+
+/**
+ * A key step as the learner's progress keeps it: the keys judged on the text, Backspace aside. The key
+ * expected types the next part of a composite under way, otherwise the unit the text asks for next.
+ */
+export function timedJudgedKey(target: string, typing: TimedTyping, keyValue: string, step: TimedKeyStep): JudgedKey | undefined {
+  if (step.kind !== "type" || keyValue === "Backspace") return undefined;
+  const { pending } = typing;
+  const expected = pending ? (pending.seq[pending.index] ?? pending.expect) : (nextExpectedUnit(target, typing.typed) ?? "");
+  return judgedKey(expected, "", keyValue, !step.error);
 }
 
 /**

@@ -3,6 +3,7 @@ import { useEffect, useState } from "react";
 import { useDictionary } from "../../dictionary/useDictionary.ts";
 import { DifficultyButtons } from "../common/DifficultyButtons.tsx";
 import { FieldResultCard } from "../common/FieldResultCard.tsx";
+import { fieldRoundItem } from "../common/fieldRound.ts";
 import type { SeaGameStatus } from "../common/gameStatus.ts";
 import { PlayField } from "../common/PlayField.tsx";
 import type { Random } from "../common/random.ts";
@@ -12,6 +13,7 @@ import {
   lowestSeaField,
   seaDifficulties,
   seaFeedbackMs,
+  seaJudgedKey,
   seaKeyUpdate,
   seaRules,
   seaStatus,
@@ -52,6 +54,8 @@ export function UnderwaterTypingGame({ onStatusChange, random = Math.random }: U
   const { attachField, ...game } = useFieldGame({
     rulesFor: (field) => seaRules(difficulty, words, field, random),
     keyUpdate: seaKeyUpdate,
+    judgedKey: seaJudgedKey,
+    finishedItem: (finished) => fieldRoundItem("underwater", level, finished),
     feedbackMs: seaFeedbackMs,
     unmeasuredField: unmeasuredSeaField,
     minFieldHeight: lowestSeaField,

@@ -1,9 +1,10 @@
 import { describe, expect, it } from "vitest";
 import { tokenizeWord } from "../../dictionary/seaWords.ts";
-import { advanceField, roundResultTitle, startFieldRound, tickFieldClock } from "../common/fieldRound.ts";
+import { advanceField, fieldRoundItem, roundResultTitle, startFieldRound, tickFieldClock } from "../common/fieldRound.ts";
 import { randomSequence } from "../common/fakeRandom.ts";
 import {
   seaDifficulties,
+  seaJudgedKey,
   seaKeyUpdate,
   seaRules,
   seaStatus,
@@ -138,5 +139,33 @@ describe("the sea field", () => {
     [{ status: "loaded", pool: words } as const, undefined],
   ])("says %j about the word list as %j", (load, message) => {
     expect(wordListMessage(load)).toBe(message);
+  });
+});
+
+describe("what the learner's progress keeps of a sea round", () => {
+  // The target is the leftmost animal, waiting for kha; another one waits for ka.
+  const field = roundWith(creature(1, [ka, kha], 100, 1), creature(2, [ka], 300));
+  it.each([
+    ["a token that advances another animal was aimed at it", field, "u", { pressed: "u", expected: "u", correct: true }],
+    ["the target's next token", field, "c", { pressed: "c", expected: "c", correct: true }],
+    ["a miss counts against the target's next token", field, "I", { pressed: "I", expected: "c", correct: false }],
+    ["a two-unit token is expected from its one key", roundWith(creature(1, [toneEWithDot], 100)), "u", { pressed: "u", expected: "I", correct: false }],
+    ["a miss in empty water names no key", roundWith(), "u", { pressed: "u", expected: undefined, correct: false }],
+    ["Escape gives an animal up and is not judged", field, "Escape", undefined],
+    ["Tab is left alone", field, "Tab", undefined],
+  ])("%s", (_, round, keyValue, judged) => {
+    expect(seaJudgedKey(round, keyValue)).toEqual(judged);
+  });
+
+  it("counts every token typed, finished words or not, and the seconds its clock ran", () => {
+    const round = roundWith(creature(1, [ka, toneEWithDot], 100), creature(2, [kha, ka], 300));
+    const after = { ...press(round, "u", "I", "c", "Escape"), timeLeft: 0 };
+    expect(fieldRoundItem("underwater", "easy", after)).toEqual({
+      screen: "underwater",
+      level: "easy",
+      textLength: 4,
+      timeMs: 60000,
+      score: after.score,
+    });
   });
 });

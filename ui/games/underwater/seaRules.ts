@@ -2,8 +2,11 @@ import { keyOutputsOfBothLayers } from "../../dictionary/keyOutputCandidates.ts"
 import type { DictionaryLoad } from "../../dictionary/loadDictionaryPool.ts";
 import { underwaterGameSelection } from "../../dictionary/screenSelections.ts";
 import { longestFirst, type SeaWord } from "../../dictionary/seaWords.ts";
+import { mapKey } from "../../keyboard/mapping.ts";
+import type { JudgedKey } from "../../shell/progressPort.ts";
 import {
   completeTarget,
+  countTyped,
   leftmostTarget,
   loseTargets,
   recordMistake,
@@ -13,6 +16,7 @@ import {
   type FieldRules,
   type FieldTarget,
 } from "../common/fieldRound.ts";
+import { fieldJudgedKey } from "../common/fieldJudgedKey.ts";
 import { judgedKeyOf } from "../common/gameKeys.ts";
 import type { SeaGameStatus } from "../common/gameStatus.ts";
 import { drawFrom, drawIndex, pickDifferent, type Random } from "../common/random.ts";
@@ -127,16 +131,21 @@ export function seaWordPoints(tokenCount: number, combo: number): number {
 const partialTokenPoints = 3;
 
 /** A typed output advances the leftmost animal whose next token it is, which need not be the target. */
+function seaHit(round: SeaRound, typed: string): SeaCreature | undefined {
+  return leftmostTarget(round.targets, (creature) => nextTokenOf(creature) === typed);
+}
+
 export function judgeSeaKey(round: SeaRound, keyToken: string, typed: string): SeaRound {
-  const hit = leftmostTarget(round.targets, (creature) => nextTokenOf(creature) === typed);
+  const hit = seaHit(round, typed);
   const feedback = { keyToken, mappedToken: typed, matched: hit !== undefined };
   if (!hit) return recordMistake(round, feedback);
+  const typedRound = countTyped(round, typed);
   const progress = hit.progress + 1;
   if (progress === hit.tokens.length) {
-    return completeTarget(round, hit, (combo) => seaWordPoints(hit.tokens.length, combo), feedback);
+    return completeTarget(typedRound, hit, (combo) => seaWordPoints(hit.tokens.length, combo), feedback);
   }
   return {
-    ...round,
+    ...typedRound,
     targets: round.targets.map((creature) => (creature === hit ? { ...creature, progress } : creature)),
     score: round.score + partialTokenPoints,
     feedback,
@@ -159,6 +168,16 @@ export function seaKeyUpdate(keyValue: string): ((round: SeaRound) => SeaRound) 
   if (keyValue === "Escape") return skipTarget;
   const judged = judgedKeyOf(keyValue);
   return judged && ((round) => judgeSeaKey(round, judged.keyToken, judged.typed));
+}
+
+/**
+ * A key press as the learner's progress keeps it: a miss counts against the next token of the target
+ * animal, the one the field marks. Escape gives an animal up and is no judged key.
+ */
+export function seaJudgedKey(round: SeaRound, keyValue: string): JudgedKey | undefined {
+  if (keyValue === "Escape" || seaKeyUpdate(keyValue) === undefined) return undefined;
+  const target = targetCreature(round.targets);
+  return fieldJudgedKey(keyValue, seaHit(round, mapKey(keyValue)) !== undefined, target && nextTokenOf(target));
 }
 
 export function seaStatus(round: SeaRound): SeaGameStatus {

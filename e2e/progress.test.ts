@@ -1,0 +1,121 @@
+import { readFile } from "node:fs/promises";
+import type { Page } from "playwright-core";
+import { afterAll, beforeAll, expect, test } from "vitest";
+import { layoutRows } from "../ui/keyboard/layoutRows.testdata.ts";
+import { startApp, type App } from "./harness.ts";
+import { expectTopBar } from "./shellPage.ts";
+import { answerDictionary, pressTextKeys } from "./typing.ts";
+
+let app: App;
+beforeAll(async () => {
+  app = await startApp();
+});
+afterAll(() => app.close());
+
+const exerciseText = (page: Page) => page.getByTestId("exercise-text").textContent();
+const missedList = (page: Page) => page.getByTestId("progress-missed-keys").textContent();
+const heatTitle = (page: Page, key: string) =>
+  page.getByTestId("progress-heat-map").locator(`[data-key="${key}"]`).getAttribute("title");
+
+/** The physical key (unshifted key value) that types a single code point, on either layer. */
+function keyOf(character: string): string {
+  const row = layoutRows.find(({ lower, upper }) => lower === character || upper === character);
+  if (row === undefined) throw new Error(`no key types ${character}`);
+  return row.key;
+}
+
+/** Types the first drill with one wrong key before each of its first two characters other than spaces. */
+async function typeDrillWithTwoWrongKeys(page: Page): Promise<{ first: string; second: string; wrong: string }> {
+  await answerDictionary(page, { body: [] });
+  await page.goto("/learn/");
+  // An empty dictionary leaves beginner with the four row drills and the mixed drill.
+  await expect.poll(() => page.locator("#learn-exercise-select option").count()).toBe(5);
+  const text = (await exerciseText(page))!;
+  const secondAt = text.slice(1).search(/\S/) + 1;
+  const [first, second] = [text[0]!, text[secondAt]!];
+  const wrongRow = layoutRows.find(({ lower }) => lower.length === 1 && lower !== first && lower !== second)!;
+  await page.keyboard.press(wrongRow.key);
+  await pressTextKeys(page, text.slice(0, secondAt));
+  await page.keyboard.press(wrongRow.key);
+  await pressTextKeys(page, text.slice(secondAt));
+  await expect.poll(() => page.locator("#learn-exercise-select option").first().textContent()).toBe("Exercise 1 \u2713");
+  return { first, second, wrong: wrongRow.lower };
+}
+
+test("two wrong keys in a lesson show on the heat map and in the missed keys, and survive export, reset and import", async () => {
+  const page = await app.newPage();
+  const { first, second, wrong } = await typeDrillWithTwoWrongKeys(page);
+
+  await page.click("a.back-button");
+  await page.click("a.menu-card-violet");
+  await expectTopBar(page, "Progress", { text: "Back", to: "/learn-typing/" });
+
+  await expect.poll(() => heatTitle(page, keyOf(first))).toContain(`${first}: 1 wrong of 2`);
+  await expect.poll(() => heatTitle(page, keyOf(second))).toContain(`${second}: 1 wrong of 2`);
+  await expect.poll(() => missedList(page)).toContain(`you pressed ${wrong} instead of ${first} once`);
+  await expect.poll(() => missedList(page)).toContain(`you pressed ${wrong} instead of ${second} once`);
+
+  const [download] = await Promise.all([page.waitForEvent("download"), page.getByRole("button", { name: "Export" }).click()]);
+  const exported = await download.path();
+  expect(JSON.parse(await readFile(exported, "utf8"))).toMatchObject({ version: 1, results: [{ screen: "lesson", errors: 2 }] });
+
+  await page.getByRole("button", { name: "Reset" }).click();
+  await page.getByRole("button", { name: "Yes, reset" }).click();
+  await expect.poll(() => page.locator(".progress-empty").first().textContent()).toBe("No missed keys yet.");
+
+  const importFile = page.getByTestId("progress-import-file");
+  await importFile.setInputFiles({ name: "notes.json", mimeType: "application/json", buffer: Buffer.from('{"version":1}') });
+  await expect.poll(() => page.locator(".progress-message").textContent()).toMatch(/^This is not a Lumbrasa progress file/);
+
+  await importFile.setInputFiles(exported);
+  await expect.poll(() => page.locator(".progress-message").textContent()).toBe("Progress imported.");
+  await expect.poll(() => missedList(page)).toContain(`you pressed ${wrong} instead of ${first} once`);
+  await expect.poll(() => heatTitle(page, keyOf(second))).toContain(`${second}: 1 wrong of 2`);
+});
+
+test("the lesson screen reopens at the level and exercise last chosen", async () => {
+  const page = await app.newPage();
+  await answerDictionary(page, { body: [] });
+  await page.goto("/learn/");
+  await expect.poll(() => page.locator("#learn-exercise-select option").count()).toBe(5);
+  await page.selectOption("#learn-exercise-select", "3");
+
+  await page.click("a.back-button");
+  await page.click("a.menu-card-blue");
+
+  await expect.poll(() => page.locator("#learn-exercise-select").inputValue()).toBe("3");
+  await expect.poll(() => page.locator("#learn-level-select").inputValue()).toBe("beginner");
+});
+
+test("a round of the normal game counts in the totals, and its wrong key shows on the heat map and in the missed keys", async () => {
+  const page = await app.newPage();
+  // Two texts that both start with KA, so the first key asked for is known whichever comes.
+  const ka = "\u1000";
+  const texts = [`${ka}\u1001\u1010`, `${ka}\u1014\u1015`];
+  await answerDictionary(page, {
+    body: texts.map((meaning, index) => ({ word: `word ${index}`, verb: "n", meaning, const: "", source: "test" })),
+  });
+  const clockStart = new Date("2026-01-01T00:00:00Z");
+  await page.clock.install({ time: clockStart });
+  await page.goto("/game/normal/");
+  await page.clock.pauseAt(new Date(clockStart.getTime() + 600_000));
+
+  await page.locator(".normal-game-action").click();
+  await expect.poll(() => page.getByTestId("normal-target").textContent()).toMatch(new RegExp(`^${ka}`));
+  const wrongRow = layoutRows.find(({ lower }) => lower.length === 1 && !texts.some((text) => text.includes(lower)))!;
+  await page.keyboard.press(wrongRow.key);
+  await expect.poll(() => page.locator("#input-box").getAttribute("aria-invalid")).toBe("true");
+  await pressTextKeys(page, ka);
+  await expect.poll(() => page.locator("#input-box").inputValue()).toBe(ka);
+
+  await page.clock.runFor(60_000);
+  await expect.poll(() => page.locator(".normal-game-action").textContent()).toBe("Play Again");
+
+  await page.goto("/progress/");
+  const totalsRow = page.locator(".progress-table tbody tr", { hasText: "Normal game" });
+  await expect.poll(() => totalsRow.locator("td").first().textContent()).toBe("1");
+  await expect.poll(() => page.locator(".progress-stat", { hasText: "Keys" }).locator(".stat-value").textContent()).toBe("2");
+  await expect.poll(() => page.locator(".progress-stat", { hasText: "Time typed" }).locator(".stat-value").textContent()).toBe("1 min");
+  await expect.poll(() => heatTitle(page, keyOf(ka))).toContain(`${ka}: 1 wrong of 2`);
+  await expect.poll(() => missedList(page)).toContain(`you pressed ${wrongRow.lower} instead of ${ka} once`);
+});

@@ -1,0 +1,96 @@
+import { useRef, useState, type ChangeEvent } from "react";
+import { Link } from "react-router";
+import { weakKeysLessonLevel } from "../shell/progressPort.ts";
+import { exportFileName, exportText, importText } from "./progressFile.ts";
+import type { ProgressRecorder } from "./progressRecorder.ts";
+
+interface Message {
+  readonly text: string;
+  readonly error: boolean;
+}
+
+function download(text: string): void {
+  const url = URL.createObjectURL(new Blob([text], { type: "application/json" }));
+  const link = document.createElement("a");
+  link.href = url;
+  link.download = exportFileName;
+  link.click();
+  URL.revokeObjectURL(url);
+}
+
+/** Export, import and reset of the whole record. */
+export function ProgressActions({ recorder }: { readonly recorder: ProgressRecorder | undefined }) {
+  const fileInput = useRef<HTMLInputElement>(null);
+  const [message, setMessage] = useState<Message | undefined>(undefined);
+  const [confirmingReset, setConfirmingReset] = useState(false);
+
+  const importFile = async (event: ChangeEvent<HTMLInputElement>) => {
+    const file = event.target.files?.[0];
+    event.target.value = "";
+    if (file === undefined || recorder === undefined) return;
+    const outcome = importText(await file.text());
+    if (outcome.kind === "refused") {
+      setMessage({ text: outcome.message, error: true });
+      return;
+    }
+    recorder.replace(outcome.record);
+    setMessage({ text: "Progress imported.", error: false });
+  };
+  const reset = () => {
+    recorder?.replace();
+    setConfirmingReset(false);
+    setMessage({ text: "Progress was reset.", error: false });
+  };
+
+  return (
+    <section className="progress-card" aria-labelledby="progress-actions-title">
+      <h2 id="progress-actions-title" className="progress-card-title">
+        Your data
+      </h2>
+      <div className="progress-actions">
+        <Link
+          to="/learn/"
+          className="modern-button button-primary progress-practise"
+          onClick={() => recorder?.rememberPlace("lesson", { level: weakKeysLessonLevel, index: 0 })}
+        >
+          Practise weak keys
+        </Link>
+        <button type="button" className="modern-button progress-button" onClick={() => recorder && download(exportText(recorder.current()))}>
+          Export
+        </button>
+        <button type="button" className="modern-button progress-button" onClick={() => fileInput.current?.click()}>
+          Import
+        </button>
+        <input
+          ref={fileInput}
+          type="file"
+          accept="application/json,.json"
+          className="visually-hidden"
+          data-testid="progress-import-file"
+          tabIndex={-1}
+          onChange={(event) => void importFile(event)}
+        />
+        {confirmingReset ? (
+          <span className="progress-confirm" role="group" aria-label="Confirm reset">
+            <span>Forget all progress?</span>
+            <button type="button" className="modern-button progress-button progress-button-danger" onClick={reset}>
+              Yes, reset
+            </button>
+            <button type="button" className="modern-button progress-button" onClick={() => setConfirmingReset(false)}>
+              Cancel
+            </button>
+          </span>
+        ) : (
+          <button type="button" className="modern-button progress-button" onClick={() => setConfirmingReset(true)}>
+            Reset
+          </button>
+        )}
+      </div>
+      {message !== undefined && (
+        <p className={message.error ? "progress-message progress-message-error" : "progress-message"} role="status">
+          {message.text}
+        </p>
+      )}
+    </section>
+  );
+}

@@ -1,0 +1,63 @@
+import { describe, expect, it } from "vitest";
+import { emptyProgress, progressVersion, type Result } from "./progressRecord.ts";
+import { loadProgress, progressStorageKey, saveProgress, setAsideStorageKey, type ProgressStorage } from "./progressStorage.ts";
+
+/** Local storage holding at most `room` characters of values, as a full profile refuses more. */
+function fakeStorage(items: Record<string, string> = {}, room = Infinity): ProgressStorage & { items: Record<string, string> } {
+  return {
+    items,
+    getItem: (key) => items[key] ?? null,
+    setItem(key, value) {
+      const others = Object.entries(items).filter(([name]) => name !== key).reduce((sum, [, text]) => sum + text.length, 0);
+      if (others + value.length > room) throw new DOMException("full", "QuotaExceededError");
+      items[key] = value;
+    },
+  };
+}
+
+const result = (date: number): Result => ({
+  screen: "lesson", level: "beginner", length: 5, timeMs: 1000, netWpm: 60, grossWpm: 60, accuracy: 100, errors: 0, date,
+});
+
+describe("loadProgress", () => {
+  it("starts empty and quiet when nothing is stored", () => {
+    expect(loadProgress(fakeStorage())).toEqual({ record: emptyProgress() });
+  });
+
+  it.each([
+    { name: "unreadable data", stored: "{broken" },
+    { name: "data of a newer version", stored: JSON.stringify({ ...emptyProgress(), version: progressVersion + 1 }) },
+  ])("sets $name aside, starts afresh and says so", ({ stored }) => {
+    const storage = fakeStorage({ [progressStorageKey]: stored });
+    const loaded = loadProgress(storage);
+    expect(loaded.record).toEqual(emptyProgress());
+    expect(loaded.notice).toMatch(/could not be read/);
+    expect(storage.items[setAsideStorageKey]).toBe(stored);
+  });
+
+  it("reads back what was saved", () => {
+    const storage = fakeStorage();
+    const record = { ...emptyProgress(), results: [result(1)] };
+    saveProgress(storage, record);
+    expect(loadProgress(storage)).toEqual({ record });
+  });
+});
+
+describe("saveProgress", () => {
+  it("folds the oldest results into daily totals until a full storage takes the record", () => {
+    const record = { ...emptyProgress(), results: Array.from({ length: 64 }, (_, index) => result(index * 1000)) };
+    const room = JSON.stringify({ ...record, results: record.results.slice(0, 20) }).length + 200;
+    const storage = fakeStorage({}, room);
+
+    expect(saveProgress(storage, record)).toBe(true);
+    const saved = loadProgress(storage).record;
+    expect(saved.results.length).toBeLessThan(64);
+    expect(saved.results.at(-1)!.date).toBe(63_000); // the newest stay
+    const folded = Object.values(saved.daily).reduce((sum, day) => sum + day.lesson!.results, 0);
+    expect(folded + saved.results.length).toBe(64);
+  });
+
+  it("reports a record that does not fit even without results", () => {
+    expect(saveProgress(fakeStorage({}, 10), emptyProgress())).toBe(false);
+  });
+});

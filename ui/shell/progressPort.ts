@@ -1,0 +1,93 @@
+import { createContext, useContext, useSyncExternalStore } from "react";
+
+/** The screens whose results are kept, as the progress store names them. */
+export const progressScreens = ["lesson", "practice", "normal", "fruit", "dictionary", "car", "bird", "underwater"] as const;
+export type ProgressScreen = (typeof progressScreens)[number];
+
+/**
+ * One judged key press. Keys are named by the key value a US layout reports ("a", "A" for Shift+a, " " for
+ * the space bar) or by the key's name ("Enter"); `expected` is absent when no key of the layout types the
+ * text's next character.
+ */
+export interface JudgedKey {
+  readonly pressed: string;
+  readonly expected?: string;
+  readonly correct: boolean;
+}
+
+/** A finished exercise, word or round. */
+export interface FinishedItem {
+  readonly screen: ProgressScreen;
+  /** The level or difficulty it was played at. */
+  readonly level: string;
+  /** The text typed, when the same text can come again (its best result and count are kept). */
+  readonly item?: string;
+  /** Characters typed. */
+  readonly textLength: number;
+  /** Given by timed rounds; otherwise the time from the attempt's first judged key to its last. */
+  readonly timeMs?: number;
+  readonly score?: number;
+}
+
+/** The lesson level drawn from the learner's weakest keys; the progress screen leads to it. */
+export const weakKeysLessonLevel = "weak";
+
+export interface ProgressPlace {
+  readonly level: string;
+  readonly index: number;
+}
+
+/** What the screens tell the learner's progress store, and the little they read back from it. */
+export interface ProgressPort {
+  keyJudged(key: JudgedKey): void;
+  finished(item: FinishedItem): void;
+  /** The current attempt was given up; its time does not run on into the next one. */
+  restarted(): void;
+  /** Ids (`progressItemId`) of the items of a screen and level finished at least once; a new set after a change. */
+  finishedItems(screen: ProgressScreen, level: string): ReadonlySet<string>;
+  subscribe(listener: () => void): () => void;
+  lastPlace(screen: ProgressScreen): ProgressPlace | undefined;
+  /** Key values of the learner's weakest keys, weakest first; undefined while there is too little history. */
+  weakKeys(): readonly string[] | undefined;
+  rememberPlace(screen: ProgressScreen, place: ProgressPlace): void;
+}
+
+const noItems: ReadonlySet<string> = new Set();
+
+/** Records nothing: for pages rendered ahead of time and for screens tested on their own. */
+export const silentProgressPort: ProgressPort = {
+  keyJudged: () => undefined,
+  finished: () => undefined,
+  restarted: () => undefined,
+  finishedItems: () => noItems,
+  subscribe: () => () => undefined,
+  lastPlace: () => undefined,
+  weakKeys: () => undefined,
+  rememberPlace: () => undefined,
+};
+
+export const ProgressContext = createContext<ProgressPort>(silentProgressPort);
+
+export function useProgress(): ProgressPort {
+  return useContext(ProgressContext);
+}
+
+/** Finished items of a screen and level; empty while a pre-rendered page is brought to life. */
+export function useFinishedItems(screen: ProgressScreen, level: string): ReadonlySet<string> {
+  const port = useProgress();
+  return useSyncExternalStore(
+    port.subscribe,
+    () => port.finishedItems(screen, level),
+    () => noItems,
+  );
+}
+
+/** A short stable id for a text (FNV-1a, 32 bits), so long texts are not kept whole. */
+export function progressItemId(text: string): string {
+  let hash = 0x811c9dc5;
+  for (let index = 0; index < text.length; index += 1) {
+    hash ^= text.charCodeAt(index);
+    hash = Math.imul(hash, 0x01000193);
+  }
+  return (hash >>> 0).toString(36);
+}
