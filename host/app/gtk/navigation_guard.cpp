@@ -53,11 +53,6 @@ gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPoli
   return TRUE;
 }
 
-// A page can still start a download itself (a link with a download attribute).
-void cancelDownload(WebKitWebContext*, WebKitDownload* download, gpointer) {
-  webkit_download_cancel(download);
-}
-
 gboolean trimContextMenu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult*, gpointer) {
   removeLeavingEntries(menu);
   return FALSE;  // show what is left, if anything
@@ -87,10 +82,6 @@ void removeLeavingEntries(WebKitContextMenu* menu) {
 void keepOnAppOrigin(WebKitWebView* webView) {
   g_signal_connect(webView, "decide-policy", G_CALLBACK(decidePolicy), nullptr);
   g_signal_connect(webView, "context-menu", G_CALLBACK(trimContextMenu), nullptr);
-}
-
-void refuseDownloads(WebKitWebContext* webContext) {
-  g_signal_connect(webContext, "download-started", G_CALLBACK(cancelDownload), nullptr);
 }
 
 }  // namespace lumbrasa::gtk
