@@ -11,6 +11,7 @@ import { promisify } from "node:util";
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { eventually } from "./eventually.ts";
 import { layoutRows } from "../ui/keyboard/layoutRows.testdata.ts";
+import { builtinLessons } from "../ui/lessons/builtinLessons.ts";
 import { startWebDriver, type Session } from "./webDriver.ts";
 import { startXvfb, type XServer } from "./xvfb.ts";
 
@@ -224,10 +225,15 @@ test("progress recorded in one run is on the progress screen after the program i
     await session.navigate("lumbrasa://app/learn/");
     await pageAt(session, "lumbrasa://app/learn/");
     // Every first beginner exercise starts with a single-key character; the grave key types a cluster instead.
-    // With the shipped dictionary the level has four exercises, without one five: any count will do.
+    // The screen is in the document before its script runs, with the built-in lessons, and the dictionary's
+    // lessons (four in the first level against five) replace them once they arrive: keys typed before that
+    // are not judged, or are judged against another text, and the two misses land on different keys.
     await eventually(
-      () => session.execute<number>("return document.querySelectorAll('#learn-exercise-select option').length").then((count) => count > 0 || undefined),
-      "the lessons",
+      () =>
+        session
+          .execute<number>("return document.querySelectorAll('#learn-exercise-select option').length")
+          .then((count) => (count > 0 && count !== builtinLessons.beginner.length) || undefined),
+      "the dictionary's lessons",
     );
     await session.sendKeys("#learn-exercise-select", "``");
     // Writes are batched; wait until this one has happened before the program is closed.
