@@ -11,6 +11,7 @@ import { promisify } from "node:util";
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { eventually } from "./eventually.ts";
 import { layoutRows } from "../ui/keyboard/layoutRows.testdata.ts";
+import { builtinLessons } from "../ui/lessons/builtinLessons.ts";
 import { startWebDriver, type Session } from "./webDriver.ts";
 import { startXvfb, type XServer } from "./xvfb.ts";
 
@@ -49,8 +50,12 @@ function programEnv(profile: string, display: string | null = xServer.display): 
   return env;
 }
 
-async function withSession<T>(profile: string, body: (session: Session) => Promise<T>): Promise<T> {
-  const driver = await startWebDriver(program, programEnv(profile));
+async function withSession<T>(
+  profile: string,
+  body: (session: Session) => Promise<T>,
+  env: NodeJS.ProcessEnv = programEnv(profile),
+): Promise<T> {
+  const driver = await startWebDriver(program, env);
   try {
     const session = await driver.newSession();
     try {
@@ -220,10 +225,15 @@ test("progress recorded in one run is on the progress screen after the program i
     await session.navigate("lumbrasa://app/learn/");
     await pageAt(session, "lumbrasa://app/learn/");
     // Every first beginner exercise starts with a single-key character; the grave key types a cluster instead.
-    // With the shipped dictionary the level has four exercises, without one five: any count will do.
+    // The screen is in the document before its script runs, with the built-in lessons, and the dictionary's
+    // lessons (four in the first level against five) replace them once they arrive: keys typed before that
+    // are not judged, or are judged against another text, and the two misses land on different keys.
     await eventually(
-      () => session.execute<number>("return document.querySelectorAll('#learn-exercise-select option').length").then((count) => count > 0 || undefined),
-      "the lessons",
+      () =>
+        session
+          .execute<number>("return document.querySelectorAll('#learn-exercise-select option').length")
+          .then((count) => (count > 0 && count !== builtinLessons.beginner.length) || undefined),
+      "the dictionary's lessons",
     );
     await session.sendKeys("#learn-exercise-select", "``");
     // Writes are batched; wait until this one has happened before the program is closed.
@@ -244,6 +254,49 @@ test("progress recorded in one run is on the progress screen after the program i
   });
 
   expect(missed).toContain("2 of 2 wrong");
+});
+
+test("in the C locale the app starts and the progress screen draws its chart", async () => {
+  const profile = newProfile();
+  const env: NodeJS.ProcessEnv = { ...programEnv(profile), LANG: "C", LC_ALL: "C" };
+  delete env.LANGUAGE;
+  const oneResult = JSON.stringify({
+    version: 1,
+    keys: {},
+    exercises: {},
+    results: [{ screen: "lesson", level: "beginner", length: 5, timeMs: 9000, netWpm: 6, grossWpm: 6.7, accuracy: 83, errors: 1, date: Date.now() }],
+    daily: {},
+    places: {},
+  });
+  const shown = await withSession(
+    profile,
+    async (session) => {
+      await loadedPage(session);
+      await session.execute("localStorage.setItem('lumbrasa-progress', arguments[0])", oneResult);
+      // The page reads the store once as it starts.
+      await session.navigate("lumbrasa://app/");
+      await pageAt(session, "lumbrasa://app/");
+      // The menus are in the page before its script runs; moving between them without a new document shows
+      // the script is alive.
+      await session.execute("window.startedDocument = true");
+      const follow = async (href: string) => {
+        await eventually(
+          () => session.execute<boolean>("document.querySelector(`a.menu-card[href='${arguments[0]}']`)?.click(); return location.pathname === arguments[0]", href).then((there) => there || undefined),
+          href,
+        );
+      };
+      await follow("/learn-typing/");
+      await follow("/progress/");
+      await eventually(
+        () => session.execute<boolean>("return document.querySelector('[data-testid=progress-chart] canvas') !== null").then((drawn) => drawn || undefined),
+        "the chart",
+      );
+      return session.execute("return { language: navigator.language, sameDocument: window.startedDocument === true }");
+    },
+    env,
+  );
+
+  expect(shown).toEqual({ language: "en-US", sameDocument: true });
 });
 
 test("a theme chosen with the toggle is still in effect after the program is started again", async () => {

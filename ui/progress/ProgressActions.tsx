@@ -1,4 +1,4 @@
-import { useRef, useState, type ChangeEvent } from "react";
+import { useEffect, useRef, useState, type ChangeEvent } from "react";
 import { Link } from "react-router";
 import { weakKeysLessonLevel } from "../shell/progressPort.ts";
 import { exportFileName, exportText, importText } from "./progressFile.ts";
@@ -9,13 +9,14 @@ interface Message {
   readonly error: boolean;
 }
 
-function download(text: string): void {
+/** Offers `text` as a file to save; returns the URL of its data, which must stay alive until the file is read. */
+function download(text: string): string {
   const url = URL.createObjectURL(new Blob([text], { type: "application/json" }));
   const link = document.createElement("a");
   link.href = url;
   link.download = exportFileName;
   link.click();
-  URL.revokeObjectURL(url);
+  return url;
 }
 
 /** Export, import and reset of the whole record. */
@@ -23,6 +24,20 @@ export function ProgressActions({ recorder }: { readonly recorder: ProgressRecor
   const fileInput = useRef<HTMLInputElement>(null);
   const [message, setMessage] = useState<Message | undefined>(undefined);
   const [confirmingReset, setConfirmingReset] = useState(false);
+  // WebKit reads the data only after the click has been handled, so the last export's URL is let go at
+  // the next export or when the screen is left, not at once.
+  const exported = useRef<string | undefined>(undefined);
+  useEffect(
+    () => () => {
+      if (exported.current !== undefined) URL.revokeObjectURL(exported.current);
+    },
+    [],
+  );
+  const exportProgress = () => {
+    if (recorder === undefined) return;
+    if (exported.current !== undefined) URL.revokeObjectURL(exported.current);
+    exported.current = download(exportText(recorder.current()));
+  };
 
   const importFile = async (event: ChangeEvent<HTMLInputElement>) => {
     const file = event.target.files?.[0];
@@ -55,7 +70,7 @@ export function ProgressActions({ recorder }: { readonly recorder: ProgressRecor
         >
           Practise weak keys
         </Link>
-        <button type="button" className="modern-button progress-button" onClick={() => recorder && download(exportText(recorder.current()))}>
+        <button type="button" className="modern-button progress-button" onClick={exportProgress}>
           Export
         </button>
         <button type="button" className="modern-button progress-button" onClick={() => fileInput.current?.click()}>

@@ -1,55 +1,36 @@
-import { useEffect, useMemo, useRef, useState } from "react";
-import uPlot from "uplot";
-import "uplot/dist/uPlot.min.css";
+import { useEffect, useMemo, useState, type ComponentType } from "react";
 import { progressScreens, type ProgressScreen } from "../shell/progressPort.ts";
 import { useElementSize } from "../shell/useElementSize.ts";
-import { chartSeries, type ChartSeries } from "./chartSeries.ts";
+import { chartSeries } from "./chartSeries.ts";
 import type { ProgressRecord } from "./progressRecord.ts";
 import { screenNames } from "./progressTotals.ts";
+import type { UPlotChartProps } from "./UPlotChart.tsx";
 
-const chartHeight = 220;
-// Mid-tone colours read on the light and the dark theme alike, so the chart need not follow the theme.
-const axisColour = "#94a3b8";
-const gridColour = "rgba(148, 163, 184, 0.25)";
+type ChartLibrary = { readonly kind: "loading" | "failed" } | { readonly kind: "ready"; readonly Chart: ComponentType<UPlotChartProps> };
 
-function axis(scale: string, side: 1 | 3 | undefined, label: string): uPlot.Axis {
-  return { scale, side, label, stroke: axisColour, grid: { stroke: gridColour, width: 1 }, ticks: { stroke: gridColour } };
+// Loaded once, on first need. A library that fails to load or to start leaves the rest of the screen working.
+let library: ChartLibrary = { kind: "loading" };
+let loading: Promise<ChartLibrary> | undefined;
+
+function loadChartLibrary(): Promise<ChartLibrary> {
+  loading ??= import("./UPlotChart.tsx").then(
+    (module): ChartLibrary => ({ kind: "ready", Chart: module.UPlotChart }),
+    (): ChartLibrary => ({ kind: "failed" }),
+  );
+  return loading.then((loaded) => (library = loaded));
 }
 
-function chartOptions(width: number): uPlot.Options {
-  return {
-    width,
-    height: chartHeight,
-    scales: { x: { time: true }, "%": { range: [0, 100] } },
-    series: [
-      {},
-      { label: "Net WPM", scale: "wpm", stroke: "#4c6ef5", width: 2, points: { size: 6 } },
-      { label: "Accuracy %", scale: "%", stroke: "#10b981", width: 2, points: { size: 6 } },
-    ],
-    axes: [
-      { stroke: axisColour, grid: { stroke: gridColour, width: 1 }, ticks: { stroke: gridColour } },
-      axis("wpm", 3, "WPM"),
-      { ...axis("%", 1, "%"), grid: { show: false } },
-    ],
-  };
-}
-
-function UPlotChart({ series, width }: { readonly series: ChartSeries; readonly width: number }) {
-  const holder = useRef<HTMLDivElement>(null);
-  const plot = useRef<uPlot | null>(null);
+function useChartLibrary(wanted: boolean): [ChartLibrary, () => void] {
+  const [current, setCurrent] = useState(library);
   useEffect(() => {
-    if (holder.current === null || width === 0) return undefined;
-    const created = new uPlot(chartOptions(width), series, holder.current);
-    plot.current = created;
+    if (!wanted || current.kind !== "loading") return undefined;
+    let mounted = true;
+    void loadChartLibrary().then((loaded) => mounted && setCurrent(loaded));
     return () => {
-      created.destroy();
-      plot.current = null;
+      mounted = false;
     };
-    // Width changes resize the plot below; only new data draws a new one.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [series, width === 0]);
-  useEffect(() => plot.current?.setSize({ width, height: chartHeight }), [width]);
-  return <div ref={holder} className="progress-chart-plot" />;
+  }, [wanted, current.kind]);
+  return [current, () => setCurrent({ kind: "failed" })];
 }
 
 function firstScreenWithResults(record: ProgressRecord): ProgressScreen {
@@ -61,6 +42,8 @@ export function ProgressChart({ record }: { readonly record: ProgressRecord }) {
   const [chosen, setChosen] = useState<ProgressScreen | undefined>(undefined);
   const screen = chosen ?? firstScreenWithResults(record);
   const series = useMemo(() => chartSeries(record, screen), [record, screen]);
+  const empty = series[0].length === 0;
+  const [library, failed] = useChartLibrary(!empty);
   const [area, areaSize] = useElementSize<HTMLDivElement>();
   return (
     <section className="progress-card" aria-labelledby="progress-chart-title">
@@ -85,10 +68,12 @@ export function ProgressChart({ record }: { readonly record: ProgressRecord }) {
         </select>
       </div>
       <div ref={area} className="progress-chart" data-testid="progress-chart">
-        {series[0].length === 0 ? (
+        {empty ? (
           <p className="progress-empty">Nothing finished here yet.</p>
+        ) : library.kind === "failed" ? (
+          <p className="progress-empty">The chart cannot be shown here.</p>
         ) : (
-          <UPlotChart series={series} width={areaSize.width} />
+          library.kind === "ready" && <library.Chart series={series} width={areaSize.width} onFailure={failed} />
         )}
       </div>
     </section>

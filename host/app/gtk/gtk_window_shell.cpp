@@ -9,11 +9,15 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app_scheme.h"
 #include "automation.h"
+#include "download_guard.h"
 #include "navigation_guard.h"
 #include "rendering_policy.h"
+#include "web_languages.h"
 #include "zoom_guard.h"
 
 namespace lumbrasa::gtk {
@@ -76,6 +80,18 @@ GObjectPtr<WebKitWebContext> makeWebContext(const ApplicationConfig& config, con
                   : webkit_website_data_manager_new("base-data-directory", dataDirectory.get(),
                                                     "base-cache-directory", cacheDirectory.get(), nullptr));
   return GObjectPtr<WebKitWebContext>(webkit_web_context_new_with_website_data_manager(dataManager.get()));
+}
+
+// Pages read navigator.language from these; left to WebKit, a process in the "C" locale gives pages "C",
+// which the page's number formatting refuses.
+void preferLocaleLanguages(WebKitWebContext* webContext) {
+  std::vector<std::string_view> localeNames;
+  for (const gchar* const* name = g_get_language_names(); *name != nullptr; ++name) localeNames.emplace_back(*name);
+  const std::vector<std::string> languages = webLanguagesOf(localeNames);
+  std::vector<const gchar*> list;
+  for (const std::string& language : languages) list.push_back(language.c_str());
+  list.push_back(nullptr);
+  webkit_web_context_set_preferred_languages(webContext, list.data());
 }
 
 // The entry "index.html" stands for the origin's root "/", where the front end's router starts.
@@ -148,7 +164,8 @@ void GtkWindowShell::createWindow(const MainWindowConfig& config, const Applicat
   if (!webContext_) {
     webContext_ = makeWebContext(context.config, config);
     registerAppScheme(webContext_.get(), context.assets);
-    refuseDownloads(webContext_.get());
+    preferLocaleLanguages(webContext_.get());
+    saveOnlyOwnDownloads(webContext_.get());
   }
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_widget_set_name(window, std::string(config.label).c_str());

@@ -6,6 +6,7 @@
 
 #include "app_origin.h"
 #include "application_config.h"
+#include "download_policy.h"
 
 namespace lumbrasa::gtk {
 namespace {
@@ -23,20 +24,29 @@ bool leaves(WebKitContextMenuItem* item) {
          leavingActions.end();
 }
 
-bool navigatesOnAppOrigin(WebKitPolicyDecision* decision) {
+const gchar* navigationUri(WebKitPolicyDecision* decision) {
   WebKitNavigationAction* action =
       webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
   const gchar* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-  return uri != nullptr && isOnAppOrigin(appOrigin, uri);
+  return uri != nullptr ? uri : "";
 }
 
-gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+gboolean decidePolicy(WebKitWebView* webView, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                       gpointer) {
   bool allowed = false;
   switch (type) {
-    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
-      allowed = navigatesOnAppOrigin(decision);
+    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION: {
+      const gchar* uri = navigationUri(decision);
+      const gchar* pageUri = webkit_web_view_get_uri(webView);
+      // The page saving data it made (a link with a download attribute) asks to go to that data; it is
+      // saved instead, never shown.
+      if (isOwnDataDownload(appOrigin, uri, pageUri != nullptr ? pageUri : "")) {
+        webkit_policy_decision_download(decision);
+        return TRUE;
+      }
+      allowed = isOnAppOrigin(appOrigin, uri);
       break;
+    }
     case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
       break;
     case WEBKIT_POLICY_DECISION_TYPE_RESPONSE:
@@ -51,11 +61,6 @@ gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPoli
     webkit_policy_decision_ignore(decision);
   }
   return TRUE;
-}
-
-// A page can still start a download itself (a link with a download attribute).
-void cancelDownload(WebKitWebContext*, WebKitDownload* download, gpointer) {
-  webkit_download_cancel(download);
 }
 
 gboolean trimContextMenu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult*, gpointer) {
@@ -87,10 +92,6 @@ void removeLeavingEntries(WebKitContextMenu* menu) {
 void keepOnAppOrigin(WebKitWebView* webView) {
   g_signal_connect(webView, "decide-policy", G_CALLBACK(decidePolicy), nullptr);
   g_signal_connect(webView, "context-menu", G_CALLBACK(trimContextMenu), nullptr);
-}
-
-void refuseDownloads(WebKitWebContext* webContext) {
-  g_signal_connect(webContext, "download-started", G_CALLBACK(cancelDownload), nullptr);
 }
 
 }  // namespace lumbrasa::gtk

@@ -9,9 +9,6 @@ namespace lumbrasa::gtk {
 // it. The tutor loads nothing from and sends nothing to a network.
 void keepOnAppOrigin(WebKitWebView* webView);
 
-// Cancels every download of the web views of `webContext` as it starts.
-void refuseDownloads(WebKitWebContext* webContext);
-
 // Removes from `menu` the entries that would open something in a new window or download it, and the
 // separators that removal leaves at an end or side by side. Editing entries such as Cut, Copy and
 // Paste stay.
