@@ -1,4 +1,4 @@
-import { useRef, useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { useProgress } from "../shell/progressPort.ts";
 import { useTypingRest } from "../shell/useTypingRest.ts";
 import { useWindowEvent } from "../shell/useWindowEvent.ts";
@@ -15,13 +15,15 @@ export interface TypingKeyHandlers {
 /**
  * Window key events for typing `target`: key-downs become typing steps, while an input method composes
  * they are ignored. Endless effects hold still while keys come (`useTypingRest`). Returns whether a Shift key
- * is held. Listens only while `active`.
+ * is held. Listens only while `active`. A text left half typed is given up, so its keys do not count towards
+ * the next screen's first result.
  */
 export function useTypingKeys(target: string, typing: TypingState, handlers: TypingKeyHandlers, active: boolean): boolean {
   const [shiftHeld, setShiftHeld] = useState(false);
   const composing = useRef(false);
   useTypingRest(active);
   const progress = useProgress();
+  useEffect(() => () => progress.restarted(), [progress]);
   useWindowEvent(
     "keydown",
     (event) => {
