@@ -16,7 +16,10 @@ export interface GroupProcess extends Watched {
   stderr(): string;
   /** Settles once the process has exited and its standard error is closed. */
   readonly ended: Promise<Ended>;
-  /** Ends the whole group and waits until no process of it is left. */
+  /**
+   * Ends the process, then waits until the rest of its group has ended as well; what is left after a while
+   * is ended too.
+   */
   stop(): Promise<void>;
 }
 
@@ -47,10 +50,17 @@ async function groupGone(group: number, milliseconds: number): Promise<boolean> 
 }
 
 const running = new Set<number>();
-// A worker that ends without its hooks (a crash, a kill) still takes the groups it started with it.
-process.on("exit", () => {
+const killAll = () => {
   for (const group of running) signalGroup(group, "SIGKILL");
-});
+};
+// A worker that ends without its hooks (a crash, an interrupted run) still takes the groups it started with it.
+process.on("exit", killAll);
+for (const signal of ["SIGINT", "SIGTERM", "SIGHUP"] as const) {
+  process.once(signal, () => {
+    killAll();
+    process.kill(process.pid, signal);
+  });
+}
 
 /**
  * Starts `command` as the leader of a new process group, keeping its standard error. `name` names it in
@@ -89,10 +99,15 @@ export function startGroup(
     },
     async stop() {
       if (group === undefined) return;
-      signalGroup(group, "SIGTERM");
-      if (!(await groupGone(group, 10_000))) {
-        signalGroup(group, "SIGKILL");
-        if (!(await groupGone(group, 10_000))) throw new Error(`${name}'s processes outlived SIGKILL`);
+      // What the process started may still have work to finish: the program that WebKitWebDriver started
+      // closes once its session has ended, and its web view's processes save what the page stored as they go.
+      child.kill();
+      if (!(await groupGone(group, 60_000))) {
+        signalGroup(group, "SIGTERM");
+        if (!(await groupGone(group, 10_000))) {
+          signalGroup(group, "SIGKILL");
+          if (!(await groupGone(group, 10_000))) throw new Error(`${name}'s processes outlived SIGKILL`);
+        }
       }
       running.delete(group);
       await ended.catch(() => undefined);
