@@ -71,7 +71,7 @@ export async function startWindowBench(extraEnv: NodeJS.ProcessEnv = {}): Promis
   return {
     display: xServer.display,
     async start(program) {
-      const driver: WebDriver = await startWebDriver(program.path, env);
+      const driver: WebDriver = await startWebDriver(program.path, env, [xServer]);
       try {
         const spawnedAt = performance.timeOrigin + performance.now();
         const session = await driver.newSession();

@@ -1,11 +1,11 @@
 // Drives the program through WebKitWebDriver over plain W3C WebDriver HTTP. The driver starts the program
 // with "--automation" and hands the session the program's own main web view.
-import { spawn, type ChildProcess } from "node:child_process";
-import { once } from "node:events";
 import { readdir, readFile, readlink } from "node:fs/promises";
-import { eventually } from "./eventually.ts";
+import { eventually, unlessEnded, type Watched } from "./eventually.ts";
+import { startGroup, type GroupProcess } from "./processGroup.ts";
 
-export interface Session {
+/** A session fails as a whole once its driver, the program the driver started or what it was given to watch ends. */
+export interface Session extends Watched {
   execute<T>(script: string, ...args: unknown[]): Promise<T>;
   navigate(url: string): Promise<void>;
   /** Types `text` into the element found by `selector`, as key presses the web view receives. */
@@ -51,38 +51,54 @@ async function call<T>(url: string, method: string, body?: unknown, timeoutMs = 
 
 // The driver binds a port of its own choosing (port 0), so no other process can take it between a
 // choice made here and the driver's bind; the port is read back from the driver's sockets.
-async function driverPort(driver: ChildProcess): Promise<number> {
-  const exited = once(driver, "exit").then(() => {
-    throw new Error("WebKitWebDriver stopped before it listened");
-  });
-  try {
-    return await Promise.race([
-      exited,
-      eventually(async () => (driver.exitCode === null ? listeningPort(driver.pid!) : undefined), "WebKitWebDriver to listen"),
-    ]);
-  } finally {
-    exited.catch(() => undefined);
-  }
+function driverPort(driver: GroupProcess, watched: readonly Watched[]): Promise<number> {
+  return eventually(() => listeningPort(driver.child.pid!), "WebKitWebDriver to listen", [driver, ...watched]);
 }
 
-/** `env` is the whole environment of the driver and so of the program it starts. */
-export async function startWebDriver(program: string, env: NodeJS.ProcessEnv): Promise<WebDriver> {
-  const driver = spawn("WebKitWebDriver", ["--port=0"], {
-    env,
-    stdio: ["ignore", "ignore", "inherit"],
-  });
+const exitNote = "the program started by WebKitWebDriver exited with status";
+
+/**
+ * `env` is the whole environment of the driver and so of the program it starts. A wait on a session stops
+ * as soon as one of `watched` (say, the X server) fails.
+ */
+export async function startWebDriver(
+  program: string,
+  env: NodeJS.ProcessEnv,
+  watched: readonly Watched[] = [],
+): Promise<WebDriver> {
+  const driver = startGroup("WebKitWebDriver", "WebKitWebDriver", ["--port=0"], env);
   let base: string;
   try {
-    base = `http://127.0.0.1:${await driverPort(driver)}`;
+    base = `http://127.0.0.1:${await driverPort(driver, watched)}`;
   } catch (error) {
-    driver.kill();
+    await driver.stop();
     throw error;
   }
-  const capabilities = { "webkitgtk:browserOptions": { binary: program, args: ["--automation"] } };
+  // The driver does not notice a program that exits before the session starts and waits for ever; a shell
+  // around the program says when it ends on the driver's standard error, which is read here.
+  const capabilities = {
+    "webkitgtk:browserOptions": {
+      binary: "/bin/sh",
+      args: ["-c", `"$0" "$@"; echo "${exitNote} $?" >&2`, program, "--automation"],
+    },
+  };
   return {
     async newSession() {
+      const from = driver.stderr().length;
+      let ending = false;
+      const programFailure = () => {
+        const output = driver.stderr().slice(from);
+        if (ending || !output.includes(exitNote)) return undefined;
+        return `the program has exited; its standard error and WebKitWebDriver's:\n${output}`;
+      };
+      const alive: Watched = {
+        failure: () => [...watched, driver].map((one) => one.failure()).find(Boolean) ?? programFailure(),
+      };
+      const sessionCall = <T>(what: string, url: string, method: string, body?: unknown, timeoutMs?: number) =>
+        unlessEnded(call<T>(url, method, body, timeoutMs), what, [alive]);
       // Starting the program is slow on a loaded machine.
-      const { sessionId } = await call<{ sessionId: string }>(
+      const { sessionId } = await sessionCall<{ sessionId: string }>(
+        "the program to start",
         `${base}/session`,
         "POST",
         { capabilities: { alwaysMatch: capabilities } },
@@ -90,26 +106,25 @@ export async function startWebDriver(program: string, env: NodeJS.ProcessEnv): P
       );
       const session = `${base}/session/${sessionId}`;
       return {
+        failure: alive.failure,
         execute: <T>(script: string, ...args: unknown[]) =>
-          call<T>(`${session}/execute/sync`, "POST", { script, args }),
-        navigate: (url: string) => call<null>(`${session}/url`, "POST", { url }).then(() => undefined),
+          sessionCall<T>("a script to run", `${session}/execute/sync`, "POST", { script, args }),
+        navigate: (url: string) => sessionCall<null>(url, `${session}/url`, "POST", { url }).then(() => undefined),
         async sendKeys(selector: string, text: string) {
-          const found = await call<Record<string, string>>(`${session}/element`, "POST", { using: "css selector", value: selector });
+          const found = await sessionCall<Record<string, string>>(selector, `${session}/element`, "POST", {
+            using: "css selector",
+            value: selector,
+          });
           const element = Object.values(found)[0];
-          await call<null>(`${session}/element/${element}/value`, "POST", { text });
+          await sessionCall<null>("the keys to be typed", `${session}/element/${element}/value`, "POST", { text });
         },
-        end: () => call<null>(session, "DELETE").then(() => undefined),
+        end() {
+          // From here on the program is meant to exit.
+          ending = true;
+          return call<null>(session, "DELETE").then(() => undefined);
+        },
       };
     },
-    async stop() {
-      if (driver.exitCode !== null || driver.signalCode !== null) return;
-      const exited = once(driver, "exit");
-      driver.kill();
-      const stopped = await Promise.race([exited.then(() => true), new Promise((resolve) => setTimeout(resolve, 10_000, false))]);
-      if (!stopped) {
-        driver.kill("SIGKILL");
-        await exited;
-      }
-    },
+    stop: () => driver.stop(),
   };
 }

@@ -1,6 +1,6 @@
 // The real program in a real window under Xvfb: start-up, serving on the app origin, the persistent
 // profile and closing. Program paths come from CTest.
-import { execFile, spawn } from "node:child_process";
+import { execFile } from "node:child_process";
 import { once } from "node:events";
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
@@ -8,10 +8,11 @@ import type { AddressInfo } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { promisify } from "node:util";
-import { afterAll, beforeAll, expect, test } from "vitest";
-import { eventually } from "./eventually.ts";
+import { afterAll, afterEach, beforeAll, expect, test } from "vitest";
+import { eventually, unlessEnded } from "./eventually.ts";
 import { layoutRows } from "../ui/keyboard/layoutRows.testdata.ts";
 import { builtinLessons } from "../ui/lessons/builtinLessons.ts";
+import { startGroup, type GroupProcess } from "./processGroup.ts";
 import { startWebDriver, type Session } from "./webDriver.ts";
 import { startXvfb, type XServer } from "./xvfb.ts";
 
@@ -22,8 +23,13 @@ const screenshotDir = process.env.LUMBRASA_SCREENSHOT_DIR ?? tmpdir();
 
 let xServer: XServer;
 const profiles: string[] = [];
+const programs: GroupProcess[] = [];
 beforeAll(async () => {
   xServer = await startXvfb();
+});
+// A program a failed test left running ends here, with all its processes.
+afterEach(async () => {
+  await Promise.all(programs.splice(0).map((started) => started.stop()));
 });
 afterAll(async () => {
   await xServer?.stop();
@@ -55,7 +61,7 @@ async function withSession<T>(
   body: (session: Session) => Promise<T>,
   env: NodeJS.ProcessEnv = programEnv(profile),
 ): Promise<T> {
-  const driver = await startWebDriver(program, env);
+  const driver = await startWebDriver(program, env, [xServer]);
   try {
     const session = await driver.newSession();
     try {
@@ -76,7 +82,7 @@ function loadedPage(session: Session): Promise<string> {
       "return document.readyState === 'complete' ? location.href : null",
     );
     return href ?? undefined;
-  }, "the first page");
+  }, "the first page", [session]);
 }
 
 /** Waits until the document at `href` has loaded. */
@@ -86,6 +92,7 @@ function pageAt(session: Session, href: string): Promise<true> {
       (await session.execute<boolean>("return document.readyState === 'complete' && location.href === arguments[0]", href)) ||
       undefined,
     href,
+    [session],
   );
 }
 
@@ -187,6 +194,7 @@ test("the normal game's text field takes typed Karen text and a completed text r
           typable,
         ).then((text) => text ?? undefined),
       "a text that keys alone type",
+      [session],
     );
     await session.sendKeys("#input-box", target);
     return eventually(
@@ -197,6 +205,7 @@ test("the normal game's text field takes typed Karen text and a completed text r
           return toast ? { toast, score } : null;
         `).then((found) => found ?? undefined),
       "the completion toast",
+      [session],
     );
   });
 
@@ -305,12 +314,16 @@ test("a theme chosen with the toggle is still in effect after the program is sta
     session.execute<string | null>("return document.documentElement.getAttribute('data-theme')");
   // The first theme the page applies is the one it decided on at start.
   const themeAfterStart = (session: Session) =>
-    eventually(() => readTheme(session).then((theme) => theme ?? undefined), "the theme to be applied");
+    eventually(() => readTheme(session).then((theme) => theme ?? undefined), "the theme to be applied", [session]);
   const chosen = await withSession(profile, async (session) => {
     await loadedPage(session);
     expect(await themeAfterStart(session)).toBe("light");
     await session.execute("document.querySelector('.theme-toggle').click()");
-    return eventually(async () => ((await readTheme(session)) === "light" ? undefined : readTheme(session)), "the toggle to act");
+    return eventually(
+      async () => ((await readTheme(session)) === "light" ? undefined : readTheme(session)),
+      "the toggle to act",
+      [session],
+    );
   });
 
   const afterRestart = await withSession(profile, async (session) => {
@@ -322,42 +335,53 @@ test("a theme chosen with the toggle is still in effect after the program is sta
   expect(afterRestart).toBe("dark");
 });
 
+/** Starts the program on its own; it ends with the test at the latest. */
+function startProgram(env: NodeJS.ProcessEnv, args: readonly string[] = []): GroupProcess {
+  const started = startGroup("the program", program, args, env);
+  programs.push(started);
+  return started;
+}
+
+/** Runs the window probe on the program's window; rejects while the probe finds none. */
+function probeWindow(started: GroupProcess, command: "describe" | "close") {
+  return run(windowProbe, [command, String(started.child.pid)], { env: { ...process.env, DISPLAY: xServer.display } });
+}
+
+/** Waits until the program has mapped its window, failing at once if the program or the X server ends. */
+function windowOf(started: GroupProcess): Promise<string> {
+  return eventually(async () => (await probeWindow(started, "describe")).stdout.trim() || undefined, "the window", [
+    started,
+    xServer,
+  ]);
+}
+
 test("closing the window as a window manager does ends the process with status 0", async () => {
   const screenshot = join(screenshotDir, "window-before-close.png");
   mkdirSync(screenshotDir, { recursive: true });
   // An argument the program does not know is ignored.
-  const child = spawn(program, ["--unknown-argument"], { env: programEnv(newProfile()), stdio: "inherit" });
-  const exited = once(child, "exit");
-  const probe = (command: string) =>
-    run(windowProbe, [command, String(child.pid)], { env: { ...process.env, DISPLAY: xServer.display } });
+  const started = startProgram(programEnv(newProfile()), ["--unknown-argument"]);
 
-  await eventually(async () => (await probe("describe")).stdout.trim(), "the window");
+  await windowOf(started);
   // An empty window has one or two colours, a painted page thousands; wait until the count settles,
   // so the pictures are in as well.
   let colours = 0;
-  await eventually(async () => {
-    await run("import", ["-display", xServer.display, "-window", "root", screenshot]);
-    const previous = colours;
-    colours = Number((await run("identify", ["-format", "%k", screenshot])).stdout);
-    return colours > 100 && colours === previous ? true : undefined;
-  }, "the page to paint");
-  const description = (await probe("describe")).stdout.trim();
-  await probe("close");
-  const [code, signal] = await exited;
+  await eventually(
+    async () => {
+      await run("import", ["-display", xServer.display, "-window", "root", screenshot]);
+      const previous = colours;
+      colours = Number((await run("identify", ["-format", "%k", screenshot])).stdout);
+      return colours > 100 && colours === previous ? true : undefined;
+    },
+    "the page to paint",
+    [started, xServer],
+  );
+  const description = (await probeWindow(started, "describe")).stdout.trim();
+  await probeWindow(started, "close");
+  const { code, signal } = await unlessEnded(started.ended, "the program to exit", [xServer]);
 
   expect(description).toBe("800x600 Lumbrasa Typing Tutor");
   expect({ code, signal }).toEqual({ code: 0, signal: null });
 });
-
-/** Starts the program on its own, collecting what it writes to standard error. */
-function startProgram(env: NodeJS.ProcessEnv) {
-  const child = spawn(program, [], { env, stdio: ["ignore", "ignore", "pipe"] });
-  let stderr = "";
-  child.stderr!.on("data", (chunk) => (stderr += String(chunk)));
-  // "close" comes after the exit and after the last of standard error.
-  const ended = once(child, "close").then(([code]) => ({ code: code as number | null, stderr }));
-  return { child, ended, stderr: () => stderr };
-}
 
 test.each([
   { display: null, reason: "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set" },
@@ -365,23 +389,22 @@ test.each([
 ])("with the display $display unavailable the program stops with status 101 and says why", async ({ display, reason }) => {
   const { ended } = startProgram(programEnv(newProfile(), display));
 
-  expect(await ended).toEqual({ code: 101, stderr: `error while running the application: ${reason}\n` });
+  expect(await ended).toEqual({ code: 101, signal: null, stderr: `error while running the application: ${reason}\n` });
 });
 
 test("a profile folder that cannot be used is reported once and the program goes on", async () => {
   const profile = newProfile();
   const folder = join(profile, "org.lumbrasa.typingtutor");
   writeFileSync(folder, "a file where the profile folder belongs");
-  const { child, ended, stderr } = startProgram(programEnv(profile));
-  const probe = (command: string) =>
-    run(windowProbe, [command, String(child.pid)], { env: { ...process.env, DISPLAY: xServer.display } });
+  const started = startProgram(programEnv(profile));
 
-  await eventually(async () => (await probe("describe")).stdout.trim(), "the window");
-  await eventually(async () => (stderr().includes("\n") ? true : undefined), "the report");
-  await probe("close");
+  await windowOf(started);
+  await eventually(async () => (started.stderr().includes("\n") ? true : undefined), "the report", [started]);
+  await probeWindow(started, "close");
 
-  expect(await ended).toEqual({
+  expect(await unlessEnded(started.ended, "the program to exit", [xServer])).toEqual({
     code: 0,
+    signal: null,
     stderr: `lumbrasa: the profile folder ${folder} cannot be used (Not a directory); the theme will not be kept\n`,
   });
 });

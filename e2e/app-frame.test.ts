@@ -124,6 +124,7 @@ describe("frame", () => {
   test("the frame is one window high and the page itself never scrolls", async () => {
     const page = await app.newPage({ viewport: { width: 800, height: 300 } });
     await page.goto("/game/");
+    await page.locator(".theme-toggle").waitFor();
 
     const sizes = await page.evaluate(() => {
       window.scrollTo(0, 500);

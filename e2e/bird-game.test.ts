@@ -83,8 +83,10 @@ test("the status strip shows live figures from 1280 px only", async () => {
   ] as const) {
     const page = await app.newPage({ viewport: { width, height: 800 } });
     await page.goto("/game/bird/");
-    await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
-    expect(await page.getByTestId("game-status").isVisible()).toBe(shown);
+    // The strip is in the page at every width once the game has rendered; the style sheet shows or hides it.
+    const status = page.getByTestId("game-status");
+    await status.waitFor({ state: "attached" });
+    expect(await status.isVisible()).toBe(shown);
   }
 });
 

@@ -55,7 +55,7 @@ test("a beginner race from the menu through the countdown to victory in ten corr
 test("Escape skips without penalty, and an idle learner loses to the computer car", async () => {
   const page = await openWithStoppedClock(app, "/game/car/");
   await page.getByRole("button", { name: /Hard/ }).click();
-  expect(await page.locator(".race-diff-facts").textContent()).toBe("Time: 55sAI: FastPenalty: -3.5%");
+  await expect.poll(() => page.locator(".race-diff-facts").textContent()).toBe("Time: 55sAI: FastPenalty: -3.5%");
   await page.getByRole("button", { name: "Start Race" }).click();
   await page.clock.runFor(2_400);
   await expect.poll(() => hud(page, "Time")).toBe("55s");

@@ -47,7 +47,7 @@ test("a round from the menu to the result: words, a wrong key, a skip and the cl
   await poll(() => page.getByTestId("dict-game-pool").textContent()).toBe("Word pool: 3 words");
   expect(await page.locator(".dict-game-menu").textContent()).toContain("Medium words (1-8 chars), 75 seconds");
   await button(page, "Easy").click();
-  expect(await page.getByRole("switch").getAttribute("aria-checked")).toBe("true");
+  await poll(() => page.getByRole("switch").getAttribute("aria-checked")).toBe("true");
 
   await button(page, "Start Game").click();
   await poll(() => hud(page, "Time")).toBe("90s");
