@@ -7,6 +7,13 @@ const chartHeight = 220;
 // Mid-tone colours read on the light and the dark theme alike, so the chart need not follow the theme.
 const axisColour = "#94a3b8";
 const gridColour = "rgba(148, 163, 184, 0.25)";
+/** Seconds each side of a lone result: the library would stretch one point's axis over a thousand days. */
+const loneResultSpan = 12 * 60 * 60;
+
+function timeRange(plot: uPlot, min: number, max: number): uPlot.Range.MinMax {
+  const times = plot.data[0];
+  return times.length === 1 ? [times[0]! - loneResultSpan, times[0]! + loneResultSpan] : [min, max];
+}
 
 function axis(scale: string, side: 1 | 3 | undefined, label: string): uPlot.Axis {
   return { scale, side, label, stroke: axisColour, grid: { stroke: gridColour, width: 1 }, ticks: { stroke: gridColour } };
@@ -16,7 +23,7 @@ function chartOptions(width: number): uPlot.Options {
   return {
     width,
     height: chartHeight,
-    scales: { x: { time: true }, "%": { range: [0, 100] } },
+    scales: { x: { time: true, range: timeRange }, "%": { range: [0, 100] } },
     series: [
       {},
       { label: "Net WPM", scale: "wpm", stroke: "#4c6ef5", width: 2, points: { size: 6 } },
