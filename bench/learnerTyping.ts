@@ -91,10 +91,12 @@ export function lessonTextKeys(session: Session): KeySource {
   let pending = "";
   return {
     async next() {
-      // After Return the old text stays until the page has moved on: wait for one with nothing typed.
+      // After Return the finished text stays until the page has moved on: wait for one that is not finished.
+      // Reading the page's own typed part, not assuming nothing, brings the benchmark back in step should a
+      // key it sent have been lost.
       exercise ??= await waitFor<Exercise>(
         session,
-        `const found = ${lessonExercise}; return found && (${!fresh} || found.typed === "") ? found : null;`,
+        `const found = ${lessonExercise}; return found && (${!fresh} || found.typed !== found.text) ? found : null;`,
         "the lesson's exercise text",
       );
       if (exercise.typed === exercise.text) return null;
