@@ -19,9 +19,11 @@ if (moveTo !== null) {
   window.history.replaceState(window.history.state, "", moveTo + window.location.search + window.location.hash);
 }
 
+// A screen change renders in the click's own task: as a transition it was sliced over several frames,
+// and a screen opened only after them.
 const app = (
   <StrictMode>
-    <BrowserRouter>
+    <BrowserRouter useTransitions={false}>
       <TutorApp />
     </BrowserRouter>
   </StrictMode>

@@ -1,4 +1,4 @@
-import { useEffect, useRef } from "react";
+import { useLayoutEffect, useRef } from "react";
 import uPlot from "uplot";
 import "uplot/dist/uPlot.min.css";
 import type { ChartSeries } from "./chartSeries.ts";
@@ -48,7 +48,8 @@ export interface UPlotChartProps {
 export function UPlotChart({ series, width, onFailure }: UPlotChartProps) {
   const holder = useRef<HTMLDivElement>(null);
   const plot = useRef<uPlot | null>(null);
-  useEffect(() => {
+  // Drawn before the browser paints, so the screen opens with its chart in the first frame.
+  useLayoutEffect(() => {
     if (holder.current === null || width === 0) return undefined;
     let created: uPlot;
     try {
@@ -65,6 +66,6 @@ export function UPlotChart({ series, width, onFailure }: UPlotChartProps) {
     // Width changes resize the plot below; only new data draws a new one.
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [series, width === 0]);
-  useEffect(() => plot.current?.setSize({ width, height: chartHeight }), [width]);
+  useLayoutEffect(() => plot.current?.setSize({ width, height: chartHeight }), [width]);
   return <div ref={holder} className="progress-chart-plot" />;
 }

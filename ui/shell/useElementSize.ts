@@ -1,4 +1,4 @@
-import { useEffect, useState } from "react";
+import { useLayoutEffect, useState } from "react";
 
 export interface ElementSize {
   readonly width: number;
@@ -10,11 +10,12 @@ const unmeasured: ElementSize = { width: 0, height: 0 };
 /**
  * The client size in px of the element given to the returned ref callback, kept current through
  * ResizeObserver (window resize where none exists). A callback ref follows an element that is shown later.
+ * Measured before the browser paints, so nothing sized from it is first drawn at the wrong size.
  */
 export function useElementSize<T extends HTMLElement>(): [(element: T | null) => void, ElementSize] {
   const [element, setElement] = useState<T | null>(null);
   const [size, setSize] = useState(unmeasured);
-  useEffect(() => {
+  useLayoutEffect(() => {
     if (!element) return undefined;
     const measure = () =>
       setSize((previous) =>
