@@ -34,3 +34,17 @@ it.each([
   await vi.waitFor(() => expect(chart.textContent).toBe("The chart cannot be shown here."));
   expect(screen.getByRole<HTMLSelectElement>("combobox", { name: "Screen" }).value).toBe("lesson");
 });
+
+const carDay = { results: 2, timeMs: 60000, chars: 100, errors: 3, keys: 103, bestNetWpm: 12 };
+it.each<[string, ProgressRecord, string]>([
+  ["nothing yet", emptyProgress(), "lesson"],
+  ["a recent result of practice", { ...emptyProgress(), results: [{ ...record.results[0]!, screen: "practice" }] }, "practice"],
+  ["only a day's total of the racing game", { ...emptyProgress(), daily: { "2026-12-01": { car: carDay } } }, "car"],
+])("the chart opens at the first screen with something to draw: %s", async (_, shown, screenName) => {
+  vi.doMock("uplot", () => ({ default: class { destroy() {} } }));
+  const { ProgressChart } = await import("./ProgressChart.tsx");
+
+  render(<ProgressChart record={shown} />);
+
+  expect(screen.getByRole<HTMLSelectElement>("combobox", { name: "Screen" }).value).toBe(screenName);
+});

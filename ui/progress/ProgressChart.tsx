@@ -1,7 +1,7 @@
 import { useEffect, useMemo, useState, type ComponentType } from "react";
 import { progressScreens, type ProgressScreen } from "../shell/progressPort.ts";
 import { useElementSize } from "../shell/useElementSize.ts";
-import { chartSeries } from "./chartSeries.ts";
+import { chartSeries, hasChartPoints } from "./chartSeries.ts";
 import type { ProgressRecord } from "./progressRecord.ts";
 import { screenNames } from "./progressTotals.ts";
 import type { UPlotChartProps } from "./UPlotChart.tsx";
@@ -34,13 +34,14 @@ function useChartLibrary(wanted: boolean): [ChartLibrary, () => void] {
 }
 
 function firstScreenWithResults(record: ProgressRecord): ProgressScreen {
-  return progressScreens.find((screen) => chartSeries(record, screen)[0].length > 0) ?? "lesson";
+  return progressScreens.find((screen) => hasChartPoints(record, screen)) ?? "lesson";
 }
 
 /** Net WPM and accuracy over time for one screen at a time. */
 export function ProgressChart({ record }: { readonly record: ProgressRecord }) {
   const [chosen, setChosen] = useState<ProgressScreen | undefined>(undefined);
-  const screen = chosen ?? firstScreenWithResults(record);
+  const firstScreen = useMemo(() => firstScreenWithResults(record), [record]);
+  const screen = chosen ?? firstScreen;
   const series = useMemo(() => chartSeries(record, screen), [record, screen]);
   const empty = series[0].length === 0;
   const [library, failed] = useChartLibrary(!empty);

@@ -22,6 +22,14 @@ function dayPoint(day: string, total: DayTotal): Point {
   return { seconds: new Date(year, month - 1, date, 12).getTime() / 1000, netWpm: round1(net), accuracy: round1(accuracy) };
 }
 
+/** Whether `screen` has a point to draw, found without building its series. */
+export function hasChartPoints(record: ProgressRecord, screen: ProgressScreen): boolean {
+  return (
+    record.results.some((result) => result.screen === screen) ||
+    Object.values(record.daily).some((totals) => totals[screen] !== undefined)
+  );
+}
+
 /** Daily totals then recent results of `screen`, oldest first. */
 export function chartSeries(record: ProgressRecord, screen: ProgressScreen): ChartSeries {
   const days = Object.keys(record.daily).sort();
