@@ -28,6 +28,13 @@ const drawnAt = `new Promise((resolve) => {
   check();
 })`;
 
+// A learner clicks a menu already drawn: its fade-in, and the last screen's on the other page, have ended.
+const settled = `Promise.all(
+  document.getAnimations()
+    .filter((animation) => animation.effect.getComputedTiming().endTime !== Infinity)
+    .map((animation) => animation.finished),
+).then(() => true)`;
+
 async function pageWithStore(app: Awaited<ReturnType<typeof startApp>>, stored: string): Promise<Page> {
   const page = await app.newPage();
   await page.addInitScript((value) => {
@@ -41,6 +48,7 @@ async function pageWithStore(app: Awaited<ReturnType<typeof startApp>>, stored: 
 async function openFromMenu(page: Page): Promise<number> {
   await page.click("a.back-button");
   await page.waitForSelector("a.menu-card-violet");
+  await page.evaluate(settled);
   const clickedAt = await page.evaluate(() => {
     const at = performance.now();
     document.querySelector<HTMLAnchorElement>("a.menu-card-violet")!.click();
