@@ -16,6 +16,9 @@ export default defineConfig({
     outDir: process.env.LUMBRASA_OUT_DIR ?? resolve(import.meta.dirname, "build/out"),
     emptyOutDir: true,
     assetsInlineLimit: 0,
+    // One style sheet in every page's head: a page is drawn before the script that imports the screens'
+    // styles has arrived.
+    cssCodeSplit: false,
     rollupOptions: {
       // React Router and lucide mark their modules "use client"; that means nothing to a static build.
       onwarn(warning, warn) {

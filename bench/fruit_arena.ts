@@ -42,7 +42,6 @@ try {
   const page = await app.newPage({ viewport: { width: 1280, height: 900 } });
   await page.clock.install({ time: 0 });
   await page.goto("/game/fruit-ninja/");
-  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
   // Later than now however slowly the page loaded, and late enough for a round's first frame to throw.
   await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 2_000);
   const session = await page.context().newCDPSession(page);

@@ -17,7 +17,6 @@ try {
   const page = await app.newPage();
   await page.route("**/englishtopwo.json", (route) => route.fulfill({ status: 404, body: "" }));
   await page.goto("/game/normal/");
-  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
   // Each press of the round button draws a text at random; press until the longest comes up.
   const target = page.getByTestId("normal-target");
   for (let attempt = 0; (await target.textContent().catch(() => null)) !== longest; attempt++) {

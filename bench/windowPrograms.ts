@@ -108,6 +108,11 @@ export async function waitFor<T>(session: Session, script: string, what: string,
   throw new Error(`timed out waiting for ${what}`);
 }
 
+/** Waits until the page's script has taken over its pre-rendered markup, which is drawn and lit before. */
+export function waitForClient(session: Session): Promise<true> {
+  return waitFor(session, `return document.readyState === "complete" && !document.querySelector("#root[aria-busy]") || null;`, "the page's script");
+}
+
 /** The first contentful paint of `url` on the wall clock (performance.timeOrigin + startTime). */
 export function firstContentfulPaintEpoch(session: Session, url: string): Promise<number> {
   return waitFor<number>(

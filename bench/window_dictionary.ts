@@ -6,7 +6,7 @@
 // benchmark loads (scripts/make-dictionary-fixture.ts), since the shipped sample is too small to time.
 import type { Session } from "../e2e-window/webDriver.ts";
 import { median } from "./percentile.ts";
-import { bare, firstContentfulPaintEpoch, fixtureDictionaryProduct, runCount, startWindowBench, waitFor, type WindowBench } from "./windowPrograms.ts";
+import { bare, firstContentfulPaintEpoch, fixtureDictionaryProduct, runCount, startWindowBench, waitFor, waitForClient, type WindowBench } from "./windowPrograms.ts";
 
 const visits = runCount(7);
 
@@ -93,6 +93,7 @@ async function productFigures(bench: WindowBench): Promise<{ visits: ProductVisi
     const { session } = running;
     await session.navigate("lumbrasa://app/learn-typing/");
     await firstContentfulPaintEpoch(session, "lumbrasa://app/learn-typing/");
+    await waitForClient(session);
     await session.execute(installClock);
     await visitLesson(session);
     const measured: ProductVisit[] = [];

@@ -10,7 +10,7 @@ import type { Session } from "../e2e-window/webDriver.ts";
 import { withProbedProgram } from "./keyRepaintProbe.ts";
 import { litKeys, startNormalRound, typeAsLearner, waitForLitKey } from "./learnerTyping.ts";
 import { percentile } from "./percentile.ts";
-import { products, runCount, startWindowBench, waitFor, type WindowBench, type WindowProgram } from "./windowPrograms.ts";
+import { products, runCount, startWindowBench, waitFor, waitForClient, type WindowBench, type WindowProgram } from "./windowPrograms.ts";
 
 interface TypingScreen {
   name: string;
@@ -36,6 +36,7 @@ function figures(samples: readonly (number | null)[]): string {
 async function typeScreen(screen: TypingScreen, program: WindowProgram, bench: WindowBench): Promise<void> {
   const ready = async (session: Session) => {
     await session.navigate(`lumbrasa://app${screen.route}`);
+    await waitForClient(session);
     if (screen.start) await waitFor(session, `return (() => { ${screen.start} })() || null;`, `a round on the ${screen.name} screen`);
     await waitForLitKey(session, screen.name);
   };

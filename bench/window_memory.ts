@@ -17,6 +17,7 @@ import {
   startWindowBench,
   treeMemory,
   waitFor,
+  waitForClient,
   type TreeMemory,
   type WindowBench,
   type WindowProgram,
@@ -38,6 +39,7 @@ const states: readonly ProductState[] = [
     name: "lesson",
     reach: async (session) => {
       await session.navigate("lumbrasa://app/learn/");
+      await waitForClient(session);
       await waitForLitKey(session, "lesson");
     },
   },
@@ -49,6 +51,7 @@ const states: readonly ProductState[] = [
 /** Types the normal game's lit keys, each once the window has repainted, until its 60-second round ends. */
 async function playNormalRound(session: Session, probe: KeyProbe): Promise<void> {
   await session.navigate("lumbrasa://app/game/normal/");
+  await waitForClient(session);
   await waitFor(session, `return (() => { ${startNormalRound} })() || null;`, "a round of the normal game");
   await waitForLitKey(session, "normal game");
   const roundOver = `return document.querySelector(".normal-game-status-finished") !== null;`;

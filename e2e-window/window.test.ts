@@ -75,12 +75,13 @@ async function withSession<T>(
   }
 }
 
+// A loaded page's script has also taken over its pre-rendered markup.
+const loaded = "document.readyState === 'complete' && !document.querySelector('#root[aria-busy]')";
+
 /** Waits for the page the program opened by itself, without navigating. */
 function loadedPage(session: Session): Promise<string> {
   return eventually(async () => {
-    const href = await session.execute<string | null>(
-      "return document.readyState === 'complete' ? location.href : null",
-    );
+    const href = await session.execute<string | null>(`return ${loaded} ? location.href : null`);
     return href ?? undefined;
   }, "the first page", [session]);
 }
@@ -89,7 +90,7 @@ function loadedPage(session: Session): Promise<string> {
 function pageAt(session: Session, href: string): Promise<true> {
   return eventually(
     async () =>
-      (await session.execute<boolean>("return document.readyState === 'complete' && location.href === arguments[0]", href)) ||
+      (await session.execute<boolean>(`return ${loaded} && location.href === arguments[0]`, href)) ||
       undefined,
     href,
     [session],

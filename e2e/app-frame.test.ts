@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import type { Page } from "playwright-core";
 import { startApp, type App } from "./harness.ts";
-import { collectErrors, openWithoutScripts } from "./shellPage.ts";
+import { collectErrors } from "./shellPage.ts";
 
 let app: App;
 beforeAll(async () => {
@@ -95,15 +95,33 @@ describe("theme", () => {
   });
 
   test("pages are drawn light before the client decides", async () => {
-    const page = await app.newPage({ colorScheme: "dark" });
+    const page = await app.newPage({ colorScheme: "dark", scripts: false });
 
-    await openWithoutScripts(page, "/game/car/");
+    await page.goto("/game/car/");
 
     expect(await page.locator("html").getAttribute("data-theme")).toBeNull();
     expect(await page.locator(".theme-toggle").getAttribute("aria-label")).toBe("Switch to dark mode");
     expect(await page.locator(".page-top-bar").evaluate((bar) => getComputedStyle(bar).backgroundColor)).toBe(
       "rgba(255, 255, 255, 0.85)",
     );
+  });
+
+  test("the theme is decided before the script that brings the page to life has arrived", async () => {
+    const page = await app.newPage({ colorScheme: "dark" });
+    let release = () => {};
+    const held = new Promise<void>((resolve) => (release = resolve));
+    await page.route("**/assets/boot-*.js", async (route) => {
+      await held;
+      await route.continue();
+    });
+
+    const opened = page.goto("/game/");
+
+    await expect.poll(() => page.locator("html").getAttribute("data-theme")).toBe("dark");
+    expect(await page.locator("#root").getAttribute("aria-busy")).toBe("true");
+    release();
+    await opened;
+    await expect.poll(() => readTheme(page)).toEqual(dark);
   });
 });
 

@@ -95,7 +95,6 @@ test("leaving mid-round leaves no frame loop, timer or listener running", async 
   await countLiveResources(page);
   await answerDictionary(page, { body: records });
   await page.goto("/game/");
-  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
   const before = await liveResources(page);
 
   await page.getByRole("link", { name: /Bird Typing/ }).click();

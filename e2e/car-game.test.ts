@@ -78,7 +78,6 @@ test("leaving in the middle of a race leaves no timer or listener running", asyn
   const page = await app.newPage();
   await countLiveResources(page);
   await page.goto("/game/car/");
-  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
   const atMenu = await liveResources(page);
 
   await page.getByRole("button", { name: "Start Race" }).click();

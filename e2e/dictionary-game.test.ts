@@ -28,7 +28,6 @@ async function openGame(page: Page, answer: Parameters<typeof answerDictionary>[
   await page.clock.install({ time: clockStart });
   await answerDictionary(page, answer);
   await page.goto("/game/dictionary/");
-  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
   await page.clock.pauseAt(new Date(clockStart.getTime() + 600_000));
 }
 
@@ -112,7 +111,6 @@ test("leaving the screen in the middle of a round leaves no timer or listener ru
   await countLiveResources(page);
   await answerDictionary(page, { body: records });
   await page.goto("/game/");
-  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
   const before = await liveResources(page);
 
   await page.locator('a[href="/game/dictionary/"]').click();

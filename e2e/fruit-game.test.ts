@@ -79,7 +79,6 @@ test("leaving in the middle of a round leaves no frame loop, timer or listener r
   const page = await app.newPage();
   await countLiveResources(page);
   await page.goto("/game/fruit-ninja/");
-  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
   const atMenu = await liveResources(page);
 
   await button(page, "Start Game").click();

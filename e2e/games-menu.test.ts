@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { startApp, type App } from "./harness.ts";
 import { readMenuCards } from "./menuCards.ts";
-import { collectErrors, expectTopBar, markWindow, openWithoutScripts, pathOf, windowStillMarked } from "./shellPage.ts";
+import { collectErrors, expectTopBar, markWindow, pathOf, windowStillMarked } from "./shellPage.ts";
 
 let app: App;
 beforeAll(async () => {
@@ -87,10 +87,10 @@ test("every game card opens its screen in the same window, whose back link retur
 });
 
 test("every games document arrives already drawn with its heading", async () => {
-  const page = await app.newPage();
+  const page = await app.newPage({ scripts: false });
 
   for (const { path, heading } of [{ path: "/game/", heading: "Typing Games" }, ...games]) {
-    await openWithoutScripts(page, path);
+    await page.goto(path);
 
     expect({ path, heading: await page.locator(".page-top-title").textContent() }).toEqual({ path, heading });
     expect(await page.locator("#root").getAttribute("data-route")).toBe(path);

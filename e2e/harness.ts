@@ -9,6 +9,8 @@ import { chromium, type Browser, type BrowserContext, type Page } from "playwrig
 export interface PageOptions {
   viewport?: { width: number; height: number };
   colorScheme?: "light" | "dark";
+  /** False shows each document as first drawn, before any script runs. */
+  scripts?: boolean;
 }
 
 export interface App {
@@ -47,6 +49,27 @@ async function startAssetServer(): Promise<{ server: ChildProcess; baseUrl: stri
   return { server, baseUrl };
 }
 
+/**
+ * A pre-rendered page is drawn before its script has taken it over, and a key or click before that is
+ * lost; the page's root is busy until then. Loads through this page return once it is not.
+ */
+function waitingForClient(page: Page): Page {
+  const untilInteractive = () => page.waitForFunction(() => !document.querySelector("#root[aria-busy]"));
+  const goto = page.goto.bind(page);
+  const reload = page.reload.bind(page);
+  page.goto = async (url, options) => {
+    const response = await goto(url, options);
+    await untilInteractive();
+    return response;
+  };
+  page.reload = async (options) => {
+    const response = await reload(options);
+    await untilInteractive();
+    return response;
+  };
+  return page;
+}
+
 export async function startApp(): Promise<App> {
   const { server, baseUrl } = await startAssetServer();
   let browser: Browser;
@@ -61,13 +84,16 @@ export async function startApp(): Promise<App> {
     baseUrl,
     buildDir,
     async newPage(options: PageOptions = {}) {
+      const scripts = options.scripts ?? true;
       const context = await browser.newContext({
         baseURL: baseUrl,
         viewport: options.viewport ?? { width: 1280, height: 800 },
         colorScheme: options.colorScheme ?? "light",
+        javaScriptEnabled: scripts,
       });
       contexts.push(context);
-      return context.newPage();
+      const page = await context.newPage();
+      return scripts ? waitingForClient(page) : page;
     },
     async close() {
       await Promise.all(contexts.map((context) => context.close()));

@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { startApp, type App } from "./harness.ts";
 import { readMenuCards } from "./menuCards.ts";
-import { collectErrors, expectTopBar, markWindow, openWithoutScripts, pathOf, windowStillMarked } from "./shellPage.ts";
+import { collectErrors, expectTopBar, markWindow, pathOf, windowStillMarked } from "./shellPage.ts";
 
 let app: App;
 beforeAll(async () => {
@@ -61,14 +61,14 @@ test.each([
 });
 
 test("every learn document arrives already drawn with its heading", async () => {
-  const page = await app.newPage();
+  const page = await app.newPage({ scripts: false });
 
   for (const { path, heading } of [
     { path: "/learn-typing/", heading: "Learn" },
     { path: "/learn/", heading: "Learn Typing" },
     { path: "/dictionary/learn/", heading: "Dictionary Typing" },
   ]) {
-    await openWithoutScripts(page, path);
+    await page.goto(path);
 
     expect({ path, heading: await page.locator(".page-top-title").textContent() }).toEqual({ path, heading });
     expect(await page.locator("#root").getAttribute("data-route")).toBe(path);

@@ -19,7 +19,6 @@ async function openBuiltinLessons(): Promise<Page> {
   const page = await app.newPage();
   await answerDictionary(page, { status: 404, text: "missing" });
   await page.goto("/learn/");
-  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
   return page;
 }
 

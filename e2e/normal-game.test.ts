@@ -21,7 +21,6 @@ const records = entriesWithMeanings(...texts);
 async function openGame(page: Page): Promise<void> {
   await answerDictionary(page, { body: records });
   await page.goto("/game/normal/");
-  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
 }
 
 const clockStart = new Date("2026-01-01T00:00:00Z");
@@ -119,7 +118,6 @@ test("key chords with Ctrl or Alt are not judged, and the clipboard shortcuts wo
   // The only text starts with a composite ("o" types its first part) and goes on with a plain letter.
   await answerDictionary(page, { body: [{ word: "w", verb: "n", meaning: "\u1065\u103A\u1000", const: "", source: "test" }] });
   await page.goto("/game/normal/");
-  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
   await roundButton(page).click();
   await poll(() => target(page)).toBe("\u1065\u103A\u1000");
   const errors = () => page.getByTestId("normal-figures").locator("span").nth(2).textContent();
@@ -154,7 +152,6 @@ test("leaving the screen in the middle of a round leaves no timer or listener ru
   await countLiveResources(page);
   await answerDictionary(page, { body: records });
   await page.goto("/game/");
-  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
   const before = await liveResources(page);
 
   await page.locator('a[href="/game/normal/"]').click();

@@ -22,7 +22,6 @@ async function openPractice(answer: Parameters<typeof answerDictionary>[1] = { b
   const page = await app.newPage();
   await answerDictionary(page, answer);
   await page.goto("/dictionary/learn/");
-  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
   return page;
 }
 

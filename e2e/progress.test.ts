@@ -111,6 +111,8 @@ test("a round of the normal game counts in the totals, and its wrong key shows o
   await page.clock.runFor(60_000);
   await expect.poll(() => page.locator(".normal-game-action").textContent()).toBe("Play Again");
 
+  // A page starts its script a frame after it is first drawn; that frame needs a running clock.
+  await page.clock.resume();
   await page.goto("/progress/");
   const totalsRow = page.locator(".progress-table tbody tr", { hasText: "Normal game" });
   await expect.poll(() => totalsRow.locator("td").first().textContent()).toBe("1");

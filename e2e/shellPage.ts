@@ -36,8 +36,3 @@ export async function expectTopBar(page: Page, heading: string, back: { text: st
   ]);
 }
 
-/** Opens a page with its scripts held back, to see the document as first drawn. */
-export async function openWithoutScripts(page: Page, path: string): Promise<void> {
-  await page.route("**/*.js", (route) => route.abort());
-  await page.goto(path);
-}

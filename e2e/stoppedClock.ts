@@ -6,7 +6,6 @@ export async function openWithStoppedClock(app: App, path: string): Promise<Page
   const page = await app.newPage();
   await page.clock.install({ time: 0 });
   await page.goto(path);
-  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
   // Later than now however slowly the page loaded, and late enough for a round's first frame to throw.
   await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 2_000);
   return page;

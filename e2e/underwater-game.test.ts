@@ -23,7 +23,6 @@ async function openSeaGame(answer: Parameters<typeof answerDictionary>[1] = { bo
   await page.clock.install();
   await answerDictionary(page, answer);
   await page.goto("/game/underwater/");
-  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
   return page;
 }
 
@@ -88,7 +87,6 @@ test("leaving mid-round leaves no frame loop, timer or listener running", async 
   await countLiveResources(page);
   await answerDictionary(page, { body: records });
   await page.goto("/game/");
-  await page.waitForFunction(() => document.documentElement.hasAttribute("data-theme"));
   const before = await liveResources(page);
 
   await page.getByRole("link", { name: /Underwater/ }).click();

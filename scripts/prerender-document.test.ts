@@ -11,7 +11,7 @@ describe("filling a page document", () => {
 
     expect(html).toBe(
       '<!doctype html><html lang="en"><head><title>404: This page could not be found.</title></head>' +
-        '<body><div id="root" data-route="/_not-found/"><p>x</p></div>' +
+        '<body><div id="root" data-route="/_not-found/" aria-busy="true"><p>x</p></div>' +
         '<script type="module" src="/assets/main.js"></script></body></html>',
     );
   });
@@ -19,7 +19,7 @@ describe("filling a page document", () => {
   it("keeps dollar signs of the markup as they are", () => {
     const html = fillDocument(template, { route: "/", title: "T" }, "<p>$& $' $$</p>");
 
-    expect(html).toContain(`<div id="root" data-route="/"><p>$& $' $$</p></div>`);
+    expect(html).toContain(`<div id="root" data-route="/" aria-busy="true"><p>$& $' $$</p></div>`);
   });
 
   it("escapes the title and the route", () => {

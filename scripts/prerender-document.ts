@@ -7,7 +7,8 @@ function escapeHtml(text: string): string {
 
 /**
  * Turns the client build's index.html into one page's document: the rendered markup in the root
- * element, which names the route it was rendered for, and the page's title.
+ * element, which names the route it was rendered for and stays busy until the client has taken the markup
+ * over, and the page's title.
  */
 export function fillDocument(template: string, page: { route: string; title: string }, markup: string): string {
   if (template.split(emptyRoot).length !== 2) {
@@ -17,5 +18,5 @@ export function fillDocument(template: string, page: { route: string; title: str
   // Replacer functions, so that "$" in the markup is never read as a replacement pattern.
   return template
     .replace(titlePattern, () => `<title>${escapeHtml(page.title)}</title>`)
-    .replace(emptyRoot, () => `<div id="root" data-route="${escapeHtml(page.route)}">${markup}</div>`);
+    .replace(emptyRoot, () => `<div id="root" data-route="${escapeHtml(page.route)}" aria-busy="true">${markup}</div>`);
 }
