@@ -11,12 +11,21 @@ export interface KeyRepaint {
   lastMs: number | null;
 }
 
+export interface WindowArea {
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+}
+
 export interface KeyProbe {
   press(key: string, shift: boolean): Promise<KeyRepaint>;
   /** Sends the key without watching the window. */
   tap(key: string, shift: boolean): Promise<void>;
   /** Waits until the window has stopped repainting. */
   quiet(): Promise<void>;
+  /** From now on, repaints wholly inside `area` (window pixels) count for nothing. */
+  ignore(area: WindowArea): Promise<void>;
   stop(): Promise<void>;
 }
 
@@ -52,6 +61,9 @@ export function startKeyProbe(display: string, windowTitle: string): KeyProbe {
     },
     async quiet() {
       await ask("quiet");
+    },
+    async ignore({ x, y, width, height }) {
+      await ask(`ignore ${[x, y, width, height].map(Math.round).join(" ")}`);
     },
     async stop() {
       const exited = once(child, "exit");

@@ -4,7 +4,9 @@
 //   "<first> <last> <count>": milliseconds from sending the press to the first and to the last damage
 //   report, ending once the window has stayed quiet for the quiet period (or "- - 0" without any);
 //   "tap <key> <shift>": press and release the key without watching, answer "ok";
-//   "quiet": wait until the window stays quiet, answer "ok".
+//   "quiet": wait until the window stays quiet, answer "ok";
+//   "ignore <x> <y> <width> <height>": from now on, repaints wholly inside that part of the window do not
+//   count, for a screen where something else (a clock) repaints all the time; answer "ok".
 // The window is the largest mapped one whose name is the first argument.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -59,7 +61,11 @@ std::optional<Window> findWindow(Display* display, Window under, const std::stri
 class RepaintWatch {
  public:
   RepaintWatch(Display* display, Window window, int damageEvent)
-      : display_(display), damageEvent_(damageEvent), damage_(XDamageCreate(display, window, XDamageReportNonEmpty)) {}
+      : display_(display),
+        damageEvent_(damageEvent),
+        damage_(XDamageCreate(display, window, XDamageReportRawRectangles)) {}
+
+  void ignore(const XRectangle& area) { ignored_ = area; }
 
   // Damage reports until the window has been quiet for `quietPeriod` after one, or `longestWatch` has passed.
   // Returns the times of the first and last report after `since`, and how many there were.
@@ -98,7 +104,7 @@ class RepaintWatch {
       XNextEvent(display_, &event);
       if (event.type != damageEvent_ + XDamageNotify) continue;
       const auto at = Clock::now();
-      XDamageSubtract(display_, damage_, None, None);
+      if (isIgnored(reinterpret_cast<const XDamageNotifyEvent&>(event).area)) continue;
       if (!reports.first) reports.first = at;
       reports.last = at;
       ++reports.count;
@@ -107,9 +113,16 @@ class RepaintWatch {
   }
 
  private:
+  bool isIgnored(const XRectangle& area) const {
+    return ignored_ && area.x >= ignored_->x && area.y >= ignored_->y &&
+           area.x + area.width <= ignored_->x + ignored_->width &&
+           area.y + area.height <= ignored_->y + ignored_->height;
+  }
+
   Display* display_;
   int damageEvent_;
   Damage damage_;
+  std::optional<XRectangle> ignored_;
 };
 
 void sendKey(Display* display, KeySym symbol, bool shift) {
@@ -170,6 +183,15 @@ int main(int argc, char** argv) {
     words >> command;
     if (command == "quiet") {
       watch.collect(Clock::now(), quietPeriod);
+      std::cout << "ok" << std::endl;
+    } else if (command == "ignore") {
+      int x = 0;
+      int y = 0;
+      int width = 0;
+      int height = 0;
+      words >> x >> y >> width >> height;
+      watch.ignore(XRectangle{static_cast<short>(x), static_cast<short>(y), static_cast<unsigned short>(width),
+                              static_cast<unsigned short>(height)});
       std::cout << "ok" << std::endl;
     } else if (command == "key" || command == "tap") {
       std::string key;
