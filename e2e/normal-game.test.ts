@@ -112,6 +112,30 @@ test("the text field maps only newly entered text and takes what the window keys
   expect(await page.getByTestId("normal-figures").textContent()).toContain("1 errors");
 });
 
+test("the text field grows with its text, never scrolling, until it reaches its greatest height", async () => {
+  const page = await app.newPage();
+  await openGame(page);
+  await roundButton(page).click();
+  const field = page.locator("#input-box");
+  await field.focus();
+  const shape = () =>
+    field.evaluate((element) => ({
+      height: element.getBoundingClientRect().height,
+      hidden: element.scrollHeight - element.clientHeight,
+      greatest: parseFloat(getComputedStyle(element).maxHeight),
+    }));
+
+  await poll(async () => (await shape()).hidden).toBe(0);
+  const empty = await shape();
+  await page.keyboard.insertText("q".repeat(60));
+  await poll(async () => (await shape()).height).toBeGreaterThan(empty.height);
+  expect((await shape()).hidden).toBe(0);
+
+  await page.keyboard.insertText("q".repeat(1000));
+  await poll(async () => (await shape()).height).toBe(empty.greatest);
+  expect((await shape()).hidden).toBeGreaterThan(0);
+});
+
 test("key chords with Ctrl or Alt are not judged, and the clipboard shortcuts work in the text field", async () => {
   const page = await app.newPage();
   await page.context().grantPermissions(["clipboard-read", "clipboard-write"]);

@@ -35,7 +35,9 @@ function useKeyboardScale(width: number, height: number): number {
 function fitFieldHeight(field: HTMLTextAreaElement | null, maxHeight: number): void {
   if (!field) return;
   field.style.height = "auto";
-  field.style.height = `${Math.min(field.scrollHeight, maxHeight)}px`;
+  // The height set includes the borders, which scrollHeight leaves out; without them the field scrolls.
+  const borders = field.offsetHeight - field.clientHeight;
+  field.style.height = `${Math.min(field.scrollHeight + borders, maxHeight)}px`;
 }
 
 /** Typing one text against the clock, by window keys or in the text field. */
