@@ -136,6 +136,24 @@ test("the text field grows with its text, never scrolling, until it reaches its 
   expect((await shape()).hidden).toBeGreaterThan(0);
 });
 
+test("the highlighted piece's underline stays inside the target text, which does not scroll", async () => {
+  // A window up to 1080 px high draws the compact target, a higher one the full-size target.
+  for (const viewport of [{ width: 800, height: 600 }, { width: 1280, height: 1200 }]) {
+    const page = await app.newPage({ viewport });
+    await openGame(page);
+    await roundButton(page).click();
+    const highlight = page.locator(".timed-char-highlight");
+    await highlight.waitFor();
+    const fit = await page.getByTestId("normal-target").evaluate((paragraph) => ({
+      hidden: paragraph.scrollHeight - paragraph.clientHeight,
+      below: paragraph.querySelector(".timed-char-highlight")!.getBoundingClientRect().bottom - paragraph.getBoundingClientRect().bottom,
+    }));
+    expect(fit.hidden, `${viewport.height} px high`).toBe(0);
+    expect(fit.below, `${viewport.height} px high`).toBeLessThanOrEqual(0);
+    await page.close();
+  }
+});
+
 test("key chords with Ctrl or Alt are not judged, and the clipboard shortcuts work in the text field", async () => {
   const page = await app.newPage();
   await page.context().grantPermissions(["clipboard-read", "clipboard-write"]);
