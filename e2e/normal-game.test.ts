@@ -1,4 +1,4 @@
-import type { Page } from "playwright-core";
+import type { Locator, Page } from "playwright-core";
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { startApp, type App } from "./harness.ts";
 import { countLiveResources, liveResources } from "./liveResources.ts";
@@ -37,6 +37,16 @@ const chip = (page: Page, label: string) =>
 const target = (page: Page) => page.getByTestId("normal-target").textContent();
 const roundButton = (page: Page) => page.locator(".normal-game-action");
 const toasts = (page: Page) => page.locator(".Toastify__toast");
+
+/** A new page in a running round, with the focus in the text field. */
+async function typingInField(): Promise<{ page: Page; field: Locator }> {
+  const page = await app.newPage();
+  await openGame(page);
+  await roundButton(page).click();
+  const field = page.locator("#input-box");
+  await field.focus();
+  return { page, field };
+}
 
 test("a completed text scores 10 and raises one toast, and the round ends after 60 seconds", async () => {
   const page = await app.newPage();
@@ -87,11 +97,7 @@ test("pressing the button during a round starts it over without moving the clock
 });
 
 test("the text field maps only newly entered text and takes what the window keys leave to it", async () => {
-  const page = await app.newPage();
-  await openGame(page);
-  await roundButton(page).click();
-  const field = page.locator("#input-box");
-  await field.focus();
+  const { page, field } = await typingInField();
 
   await page.keyboard.insertText("?");
   await poll(() => field.inputValue()).toBe("/");
@@ -113,11 +119,7 @@ test("the text field maps only newly entered text and takes what the window keys
 });
 
 test("the text field grows with its text, never scrolling, until it reaches its greatest height", async () => {
-  const page = await app.newPage();
-  await openGame(page);
-  await roundButton(page).click();
-  const field = page.locator("#input-box");
-  await field.focus();
+  const { page, field } = await typingInField();
   const shape = () =>
     field.evaluate((element) => ({
       height: element.getBoundingClientRect().height,
