@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { cleanup, render } from "@testing-library/react";
+import { cleanup, render, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 import { OnScreenKeyboard, type OnScreenKeyboardProps } from "./OnScreenKeyboard.tsx";
 
@@ -49,13 +49,14 @@ describe("OnScreenKeyboard lighting", () => {
     expect(litKeys(container)).toEqual([...expected].sort());
   });
 
-  it("moves the light to the new target without replacing the key faces", () => {
+  it("moves the light to the new target a frame later, without replacing the key faces", async () => {
     const { container, rerender } = render(<OnScreenKeyboard currentKey={"\u1061"} />);
     const legendOfA = keyElement(container, "a").firstElementChild;
 
     rerender(<OnScreenKeyboard currentKey={"\u101B"} />);
 
-    expect(litKeys(container)).toEqual(["7", "ShiftLeft"]);
+    expect(litKeys(container)).toEqual(["ShiftRight", "a"]);
+    await waitFor(() => expect(litKeys(container)).toEqual(["7", "ShiftLeft"]));
     expect(keyElement(container, "a").firstElementChild).toBe(legendOfA);
   });
 });

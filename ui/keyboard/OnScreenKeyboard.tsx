@@ -1,5 +1,6 @@
 import { ArrowLeft } from "lucide-react";
 import { memo } from "react";
+import { useAfterPaint } from "../shell/useAfterPaint.ts";
 import { KeyLegend } from "./KeyLegend.tsx";
 import { keyboardRows, type KeyboardKey, type SpecialKey, type SpecialKeyId } from "./geometry.ts";
 import { keyLayout } from "./layout.ts";
@@ -52,6 +53,18 @@ function isKeyLit(keyboardKey: KeyboardKey, lighting: KeyboardLighting): boolean
     : isSpecialKeyLit(keyboardKey.id, lighting);
 }
 
+const keyId = (keyboardKey: KeyboardKey) => (keyboardKey.kind === "character" ? keyboardKey.key : keyboardKey.id);
+
+/** The `data-key`s of the keys `request` lights, space-separated (no key's is a space). */
+function litKeyIds(request: LightingRequest): string {
+  const lighting = lightKeys(request);
+  return keyboardRows
+    .flat()
+    .filter((keyboardKey) => isKeyLit(keyboardKey, lighting))
+    .map(keyId)
+    .join(" ");
+}
+
 interface KeyboardKeyViewProps {
   readonly keyboardKey: KeyboardKey;
   readonly lit: boolean;
@@ -68,7 +81,7 @@ const KeyboardKeyView = memo(function KeyboardKeyView({ keyboardKey, lit, shade 
         width: isCharacter ? keyLayout[keyboardKey.key].width : keyboardKey.width,
         backgroundImage: shade?.image,
       }}
-      data-key={isCharacter ? keyboardKey.key : keyboardKey.id}
+      data-key={keyId(keyboardKey)}
       data-lit={lit}
       title={shade?.title}
     >
@@ -79,18 +92,20 @@ const KeyboardKeyView = memo(function KeyboardKeyView({ keyboardKey, lit, shade 
 
 /** A US keyboard showing both Karen layers, with the next key and its opposite-hand Shift lit. */
 export function OnScreenKeyboard(props: OnScreenKeyboardProps) {
-  const lighting = lightKeys(props);
+  // The keys light a frame after the text that moved them on has been drawn: painted in one frame, the two
+  // changes far apart cost a repaint of everything between them.
+  const litIds = new Set(useAfterPaint(litKeyIds(props)).split(" "));
   return (
     <div className="osk-keyboard">
       {keyboardRows.map((row, rowIndex) => (
         <div className="osk-row" key={rowIndex}>
           {row.map((keyboardKey) => {
-            const id = keyboardKey.kind === "character" ? keyboardKey.key : keyboardKey.id;
+            const id = keyId(keyboardKey);
             return (
               <KeyboardKeyView
                 key={id}
                 keyboardKey={keyboardKey}
-                lit={isKeyLit(keyboardKey, lighting)}
+                lit={litIds.has(id)}
                 shade={props.keyShades?.get(id)}
               />
             );
