@@ -55,11 +55,12 @@ function isKeyLit(keyboardKey: KeyboardKey, lighting: KeyboardLighting): boolean
 
 const keyId = (keyboardKey: KeyboardKey) => (keyboardKey.kind === "character" ? keyboardKey.key : keyboardKey.id);
 
+const allKeys = keyboardRows.flat();
+
 /** The `data-key`s of the keys `request` lights, space-separated (no key's is a space). */
 function litKeyIds(request: LightingRequest): string {
   const lighting = lightKeys(request);
-  return keyboardRows
-    .flat()
+  return allKeys
     .filter((keyboardKey) => isKeyLit(keyboardKey, lighting))
     .map(keyId)
     .join(" ");
