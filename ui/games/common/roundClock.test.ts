@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { tickRoundClock, timeBarLevel, timeBarPercent } from "./roundClock.ts";
+import { tickRoundClock, timeBarLevel, timeBarPercent, timeBarSteps } from "./roundClock.ts";
 
 describe("the round clock", () => {
   it("counts a 60-second round down to 0 in 60 ticks", () => {
@@ -24,5 +24,14 @@ describe("the round clock", () => {
   ])("shows $timeLeft of $total s as $percent % in $level colour", ({ timeLeft, total, percent, level }) => {
     expect(timeBarPercent(timeLeft, total)).toBe(percent);
     expect(timeBarLevel(percent)).toBe(level);
+  });
+
+  it.each([
+    { change: -2, steps: 16, why: "a tick of a 60 s round: under a pixel each at 800 px" },
+    { change: -1, steps: 8, why: "the other tick of a 60 s round" },
+    { change: 100, steps: 60, why: "the fill at a round's start: one a frame" },
+    { change: 0.01, steps: 1, why: "a change too small to split" },
+  ])("slides the bar in $steps steps for a change of $change % ($why)", ({ change, steps }) => {
+    expect(timeBarSteps(change)).toBe(steps);
   });
 });

@@ -22,6 +22,16 @@ export function timeBarLevel(percent: number): TimeBarLevel {
   return percent > 10 ? "low" : "critical";
 }
 
+/**
+ * How many even steps the time bar takes to cover a change of its width over its 1 s: one per eighth of a
+ * percent, under a pixel at the default window size, so the steps look like a smooth slide; at most one a
+ * frame. A slide drawn on every frame would keep the window repainting, and a key's changes would then
+ * wait for the frame in flight.
+ */
+export function timeBarSteps(changePercent: number): number {
+  return Math.min(60, Math.max(1, Math.round(Math.abs(changePercent) * 8)));
+}
+
 /** The time figure turns red in the last ten seconds. */
 export function isTimeRunningOut(timeLeft: number): boolean {
   return timeLeft <= 10;
