@@ -31,10 +31,23 @@ const baseWithAsatUnits: ReadonlySet<string> = new Set(
  * Only the length of `typed` counts; its content is not compared.
  */
 export function nextExpectedUnit(target: string, typed: string): string | undefined {
+  return nextUnitAndText(target, typed)?.unit;
+}
+
+/**
+ * The code units of the target that the next unit stands for: the unit itself, except for RA + medial
+ * HA, whose unit is another character. A screen that builds the target's own text appends these.
+ */
+export function nextExpectedText(target: string, typed: string): string | undefined {
+  return nextUnitAndText(target, typed)?.sequence;
+}
+
+function nextUnitAndText(target: string, typed: string): CompositeUnit | undefined {
   const position = typed.length;
   if (position >= target.length) return undefined;
   const pair = target.slice(position, position + 2);
-  return compositeUnits.find(({ sequence }) => sequence === pair)?.unit ?? target.charAt(position);
+  const single = target.charAt(position);
+  return compositeUnits.find(({ sequence }) => sequence === pair) ?? { sequence: single, unit: single };
 }
 
 export interface CompositeResult {

@@ -1,4 +1,9 @@
+import { readFileSync } from "node:fs";
 import { describe, expect, it } from "vitest";
+import { normalGameTexts } from "../../dictionary/builtinTexts.ts";
+import type { DictionaryEntry } from "../../dictionary/dictionaryEntry.ts";
+import { selectNormalGameTexts } from "../../dictionary/normalGameTexts.ts";
+import { layoutRows } from "../../keyboard/layoutRows.testdata.ts";
 import {
   fieldEdited,
   freshTimedTyping,
@@ -14,6 +19,8 @@ const oo = "\u1065"; // the "o" key
 const ka = "\u1000"; // "u"
 const aa = "\u1062"; // typed by no key; a system Karen layout reports it as the key value
 const nya = "\u1063";
+const ra = "\u101B";
+const medialHa = "\u103E";
 
 function typing(typed: string, pending?: PendingComposite): TimedTyping {
   return pending ? { typed, lastKeyCorrect: true, pending } : { typed, lastKeyCorrect: true };
@@ -71,6 +78,9 @@ describe("key presses on the copying game's text", () => {
       errors: 0,
     },
     { case: "Backspace removes a whole cluster", target: "\u1000\u102D", keys: ["u", "d", "Backspace"], typed: "", pending: undefined, errors: 0 },
+    { case: "Shift+A, the key lit for RA with medial HA, types the text's own pair", target: ra + medialHa, keys: ["A"], typed: ra + medialHa, pending: undefined, errors: 0 },
+    { case: "RA completes RA with medial HA", target: ka + ra + medialHa + ka, keys: ["u", "&", "u"], typed: ka + ra + medialHa + ka, pending: undefined, errors: 0 },
+    { case: "a key's several characters at once when the text goes on with them", target: ka + "\u1017\u102F", keys: ["u", "C"], typed: ka + "\u1017\u102F", pending: undefined, errors: 0 },
   ])("$case", ({ target, keys, typed, pending, errors }) => {
     const result = press(target, freshTimedTyping, keys);
     expect(result.state.typed).toBe(typed);
@@ -158,6 +168,18 @@ describe("what the exercise highlights and lights next", () => {
       step: { highlighted: asat, restStart: 0, currentKey: asat, compositeExpected: oo + asat },
     },
     { case: "otherwise the next unit", target: ka + ka, typing: typing(ka), step: { highlighted: ka, restStart: 2, currentKey: ka } },
+    {
+      case: "RA with medial HA shows as written and lights the key of its unit",
+      target: ka + ra + medialHa + ka,
+      typing: typing(ka),
+      step: { highlighted: ra + medialHa, restStart: 3, currentKey: "\u1061" },
+    },
+    {
+      case: "a base with its ASAT shows once",
+      target: ka + nya + asat + ka,
+      typing: typing(ka),
+      step: { highlighted: nya + asat, restStart: 3, currentKey: nya + asat },
+    },
   ])("$case", ({ target, typing: state, step }) => {
     expect(nextStep(target, state)).toEqual(step);
   });
@@ -194,5 +216,53 @@ describe("what the learner's progress keeps of a key on the copying game's text"
   ])("%s", (_, target, state, keyDown, judged) => {
     const step = timedKeyStep(target, state, keyDown);
     expect(timedJudgedKey(target, state, keyDown.key, step)).toEqual(judged);
+  });
+});
+
+describe("every text the layout types can be finished with keys", () => {
+  const keyOutputs: [key: string, output: string][] = [
+    ...layoutRows.flatMap(({ key, shifted, lower, upper }): [string, string][] => [[key, lower], [shifted, upper]]),
+    [" ", " "],
+  ];
+  const outputs = keyOutputs.map(([, output]) => output);
+  const keyValues = keyOutputs.map(([key]) => key);
+
+  /** Whether the text cuts into key outputs, so a learner could type it on this layout. */
+  function layoutTypes(text: string): boolean {
+    const reached = [true];
+    for (let at = 0; at < text.length; at += 1) {
+      if (reached[at]) for (const output of outputs) if (text.startsWith(output, at)) reached[at + output.length] = true;
+    }
+    return reached[text.length] === true;
+  }
+
+  /** Searches the key presses that keep the text right so far; true when one way ends with the whole text. */
+  function finishedByKeys(target: string): boolean {
+    const seen = new Set<string>();
+    const open: TimedTyping[] = [freshTimedTyping];
+    for (let state = open.pop(); state; state = open.pop()) {
+      if (state.typed === target) return true;
+      const id = JSON.stringify([state.typed, state.pending]);
+      if (seen.has(id)) continue;
+      seen.add(id);
+      for (const key of keyValues) {
+        const step = timedKeyStep(target, state, plain(key));
+        if (step.kind === "type" && !step.error && target.startsWith(step.typing.typed)) open.push(step.typing);
+      }
+    }
+    return false;
+  }
+
+  const dictionary = JSON.parse(readFileSync(new URL("../../../assets/englishtopwo.json", import.meta.url), "utf8")) as DictionaryEntry[];
+  const texts = [
+    ...normalGameTexts,
+    ...selectNormalGameTexts(dictionary),
+    // Any two outputs side by side, so a pair that reads as another unit ("ရ" + "ှ") is met.
+    ...outputs.flatMap((first) => outputs.map((second) => first + second)),
+  ].filter(layoutTypes);
+
+  it("finishes each of them", () => {
+    expect(texts.length).toBeGreaterThan(outputs.length ** 2 - outputs.length);
+    expect(texts.filter((text) => !finishedByKeys(text))).toEqual([]);
   });
 });

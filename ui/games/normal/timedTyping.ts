@@ -1,4 +1,4 @@
-import { applyCompositeInput, nextExpectedUnit } from "../../keyboard/composite.ts";
+import { applyCompositeInput, nextExpectedText, nextExpectedUnit } from "../../keyboard/composite.ts";
 import { dropLastGrapheme, mapTextByGraphemes } from "../../keyboard/graphemes.ts";
 import { judgedKey } from "../../keyboard/judgedKey.ts";
 import { keyMap, mapKey } from "../../keyboard/mapping.ts";
@@ -71,11 +71,17 @@ function startOnUnit(typing: TimedTyping, target: string, unit: string, output: 
     if (seq) return advance(typing.typed, unit, seq, 1);
     return output === unit ? accepted(typing.typed + output) : wrong(typing);
   }
-  const composite = applyCompositeInput(unit, output, typing.typed, target);
-  if (composite.handled) return accepted(composite.newMappedInput);
-  // Multi-character outputs and key names are left to the text field.
-  if (output.length !== 1) return pass;
-  return output === unit ? accepted(typing.typed + output) : wrong(typing);
+  // The typed text is the target's own: a unit that stands for other code units ("ၡ" for "ရှ") puts
+  // those down, or the text could never equal the target.
+  const unitText = nextExpectedText(target, typing.typed) ?? "";
+  if (applyCompositeInput(unit, output, typing.typed, target).handled) return accepted(typing.typed + unitText);
+  if (output.length !== 1) {
+    // A key that types several characters at once (Shift+C "ဗု") is the only way to some of them.
+    if (output.length > 1 && target.startsWith(output, typing.typed.length)) return accepted(typing.typed + output);
+    // Other multi-character outputs and key names are left to the text field.
+    return pass;
+  }
+  return output === unit ? accepted(typing.typed + unitText) : wrong(typing);
 }
 
 /** A window key-down as the copying game judges it. */
@@ -155,6 +161,6 @@ export function nextStep(target: string, typing: TimedTyping): NextStep {
   }
   const composite = compositeAt(target, position);
   if (composite) return { highlighted: composite, restStart: position + composite.length, compositeExpected: composite };
-  const unit = nextExpectedUnit(target, typing.typed);
-  return { highlighted: unit ?? "", restStart: position + 1, currentKey: unit };
+  const unitText = nextExpectedText(target, typing.typed) ?? "";
+  return { highlighted: unitText, restStart: position + Math.max(1, unitText.length), currentKey: nextExpectedUnit(target, typing.typed) };
 }
