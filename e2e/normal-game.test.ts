@@ -78,6 +78,22 @@ test("a completed text scores 10 and raises one toast, and the round ends after 
   expect(await chip(page, "Score")).toBe("10");
 });
 
+test("a text finished while the previous toast is still leaving raises its own toast", async () => {
+  const page = await app.newPage();
+  await openGame(page);
+  await roundButton(page).click();
+  await pressTextKeys(page, (await target(page))!);
+  await poll(() => toasts(page).count()).toBe(1);
+  const first = await toasts(page).elementHandle();
+
+  await poll(() => chip(page, "Completed")).toBe("1");
+  await pressTextKeys(page, (await target(page))!);
+  await poll(() => chip(page, "Completed")).toBe("2");
+  await page.waitForFunction((toast) => !toast?.isConnected, first);
+  await poll(() => toasts(page).count()).toBe(1);
+  expect(await toasts(page).textContent()).toBe("Great job! Exercise completed.");
+});
+
 test("pressing the button during a round starts it over without moving the clock's tick", async () => {
   const page = await app.newPage();
   await openGameOnFakeClock(page);

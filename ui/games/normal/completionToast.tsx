@@ -1,15 +1,17 @@
 import { toast, ToastContainer } from "react-toastify";
 import "react-toastify/ReactToastify.css";
 
-const completionToastId = "exercise-completed";
+let announced = 0;
 
 /**
- * Announces a completed text. Earlier toasts go first; the fixed id keeps a second copy out while one is
- * still shown.
+ * Announces a completed text. Earlier toasts go first, so one copy is shown at a time. Each toast has an
+ * id of its own: the toast area keeps a dismissed toast's id until its exit animation ends and ignores a
+ * new toast with that id, so a text finished meanwhile would go unannounced.
  */
 export function announceCompletion(): void {
   toast.dismiss();
-  toast.success("Great job! Exercise completed.", { toastId: completionToastId });
+  announced += 1;
+  toast.success("Great job! Exercise completed.", { toastId: `exercise-completed-${announced}` });
 }
 
 /**
