@@ -94,6 +94,40 @@ test("a text finished while the previous toast is still leaving raises its own t
   expect(await toasts(page).textContent()).toBe("Great job! Exercise completed.");
 });
 
+test("typing keys never press the button or link that has the focus during a round", async () => {
+  const page = await app.newPage();
+  await openGame(page);
+  const field = page.locator("#input-box");
+  // The texts are three letters long, so two are typed at most and the text in hand stays.
+  let typed = 0;
+  const typeNext = async (step = 1) => {
+    const text = (await target(page))!;
+    if (step > 0) await pressTextKeys(page, text.charAt(typed));
+    else await page.keyboard.press("Backspace");
+    typed += step;
+    await poll(() => field.inputValue()).toBe(text.slice(0, typed));
+  };
+  await roundButton(page).click();
+  await poll(() => roundButton(page).textContent()).toBe("Running...");
+  await typeNext();
+  await page.keyboard.press("Enter");
+  await page.keyboard.press(" ");
+  await typeNext();
+
+  await page.getByRole("button", { name: "Clear" }).click();
+  await poll(() => field.inputValue()).toBe("");
+  typed = 0;
+  await typeNext();
+  await page.keyboard.press("Enter");
+  await page.keyboard.press(" ");
+  await typeNext();
+
+  await page.locator("a.back-button").focus();
+  await page.keyboard.press("Enter");
+  await typeNext(-1);
+  expect(page.url()).toContain("/game/normal/");
+});
+
 test("pressing the button during a round starts it over without moving the clock's tick", async () => {
   const page = await app.newPage();
   await openGameOnFakeClock(page);

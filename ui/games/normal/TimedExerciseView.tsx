@@ -80,7 +80,11 @@ export function TimedExerciseView({ exercise, onComplete, onTyped }: TimedExerci
     const step = timedKeyStep(exercise, latest.current, { key: event.key, composing: composing.current, chord });
     const judged = timedJudgedKey(exercise, latest.current, event.key, step);
     if (judged) progress.keyJudged(judged);
-    if (step.kind === "pass") return;
+    if (step.kind === "pass") {
+      // Enter is typing here: on the button or link the mouse last used it would restart or clear the round.
+      if (event.key === "Enter" && event.target !== field.current) event.preventDefault();
+      return;
+    }
     if (step.kind === "shift") {
       setShiftHeld(true);
       return;
