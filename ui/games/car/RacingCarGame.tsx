@@ -2,13 +2,13 @@ import { useEffect, useState } from "react";
 import { useDictionary } from "../../dictionary/useDictionary.ts";
 import { mapKey } from "../../keyboard/mapping.ts";
 import { useProgress } from "../../shell/progressPort.ts";
-import { useWindowEvent } from "../../shell/useWindowEvent.ts";
 import { GameHud } from "../common/GameHud.tsx";
 import type { Random } from "../common/random.ts";
 import { isTimeRunningOut, timeBarPercent } from "../common/roundClock.ts";
 import { useInterval } from "../common/useInterval.ts";
 import { useLatestState } from "../common/useLatestState.ts";
 import { useRestartableTimeout } from "../common/useRestartableTimeout.ts";
+import { useRoundKeys } from "../common/useRoundKeys.ts";
 import { useRoundProgress } from "../common/useRoundProgress.ts";
 import {
   clearFeedback,
@@ -55,8 +55,9 @@ export function RacingCarGame({ random = Math.random }: { random?: Random }) {
     if (!playing) feedbackClear.cancel();
   }, [playing, feedbackClear]);
 
-  useWindowEvent(
-    "keydown",
+  useRoundKeys(
+    playing,
+    () => readRace().phase === "playing",
     (event) => {
       const role = raceKeyRole(event.key);
       if (role === "ignored") return;
@@ -71,7 +72,6 @@ export function RacingCarGame({ random = Math.random }: { random?: Random }) {
       writeRace(judgeKey(readRace(), mapKey(event.key), difficulty, pool, random));
       feedbackClear.restart(() => writeRace(clearFeedback(readRace())), feedbackShownMs);
     },
-    playing,
   );
 
   const start = () => writeRace(startRace());

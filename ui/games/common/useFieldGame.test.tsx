@@ -55,3 +55,32 @@ describe("a field game's frames", () => {
     expect(getAllByTestId("target")[1]!.style.transform).toMatch(/, 20px\) translateX\(-50%\)$/);
   });
 });
+
+describe("a field game's keys", () => {
+  it("change nothing once the round is over, even before the screen has drawn its end", () => {
+    function Scoring() {
+      const game = useFieldGame<FieldTarget>({
+        rulesFor: () => ({ ...rules, spawn: () => undefined }),
+        keyUpdate: () => (round) => ({ ...round, score: round.score + 1 }),
+        judgedKey: () => undefined,
+        finishedItem: () => ({ screen: "bird", level: "easy", textLength: 0 }),
+        feedbackMs: 300,
+        unmeasuredField: { width: 1100, height: 300 },
+        minFieldHeight: 100,
+      });
+      const { start } = game;
+      useEffect(start, [start]);
+      return <p data-testid="round">{`${game.round.phase} ${game.round.score}`}</p>;
+    }
+    const { getByTestId, rerender } = render(<Scoring />);
+    const press = () => window.dispatchEvent(new KeyboardEvent("keydown", { key: "q" }));
+    act(() => vi.advanceTimersByTime(59_000));
+    act(press);
+    // The last tick ends the round; the key comes before React has drawn that.
+    vi.advanceTimersByTime(1000);
+    press();
+    rerender(<Scoring />);
+
+    expect(getByTestId("round").textContent).toBe("finished 1");
+  });
+});

@@ -19,6 +19,7 @@ import { useAnimationFrames } from "./useAnimationFrames.ts";
 import { useInterval } from "./useInterval.ts";
 import { useLatestState } from "./useLatestState.ts";
 import { useRestartableTimeout } from "./useRestartableTimeout.ts";
+import { useRoundKeys } from "./useRoundKeys.ts";
 import { useRoundProgress } from "./useRoundProgress.ts";
 
 export interface FieldSize {
@@ -108,8 +109,9 @@ export function useFieldGame<Target extends FieldTarget>(options: FieldGameOptio
     placer.placeAll(after.targets);
   }, playing);
   useInterval(() => update(tickFieldClock), 1000, playing);
-  useWindowEvent(
-    "keydown",
+  useRoundKeys(
+    playing,
+    () => read().phase === "playing",
     (event) => {
       if (event.key === "Shift") {
         setShiftHeld(true);
@@ -118,13 +120,11 @@ export function useFieldGame<Target extends FieldTarget>(options: FieldGameOptio
       const change = options.keyUpdate(event.key);
       if (!change) return;
       event.preventDefault();
-      const before = read();
-      const judged = before.phase === "playing" ? options.judgedKey(before, event.key) : undefined;
+      const judged = options.judgedKey(read(), event.key);
       if (judged) progress.keyJudged(judged);
       update(change);
       restartFeedback(() => update(clearFeedback), options.feedbackMs);
     },
-    playing,
   );
   useWindowEvent("keyup", (event) => event.key === "Shift" && setShiftHeld(false), playing);
 

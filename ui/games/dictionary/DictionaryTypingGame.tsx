@@ -13,6 +13,7 @@ import { ResultCard } from "../common/ResultCard.tsx";
 import { isTimeRunningOut, timeBarPercent } from "../common/roundClock.ts";
 import { useInterval } from "../common/useInterval.ts";
 import { useRestartableTimeout } from "../common/useRestartableTimeout.ts";
+import { useRoundKeys } from "../common/useRoundKeys.ts";
 import { useRoundProgress } from "../common/useRoundProgress.ts";
 import { DictionaryGameMenu } from "./DictionaryGameMenu.tsx";
 import { DictionaryWordCard } from "./DictionaryWordCard.tsx";
@@ -70,8 +71,9 @@ export function DictionaryTypingGame({ random = Math.random }: { random?: Random
     1000,
     playing,
   );
-  useWindowEvent(
-    "keydown",
+  useRoundKeys(
+    playing && round.entry !== undefined,
+    () => latest.current.timeLeft > 0,
     (event) => {
       const before = latest.current;
       const step = dictionaryKeyStep(before, event.key, composing.current, pool, random);
@@ -85,7 +87,6 @@ export function DictionaryTypingGame({ random = Math.random }: { random?: Random
         flashTimeout.restart(() => setFlash(false), flashMs);
       }
     },
-    playing && round.entry !== undefined,
   );
   useWindowEvent("compositionstart", () => (composing.current = true), playing);
   useWindowEvent("compositionend", () => (composing.current = false), playing);

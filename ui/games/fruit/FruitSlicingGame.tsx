@@ -4,7 +4,6 @@ import { useDictionary } from "../../dictionary/useDictionary.ts";
 import { mapKey } from "../../keyboard/mapping.ts";
 import { useProgress } from "../../shell/progressPort.ts";
 import { useElementSize } from "../../shell/useElementSize.ts";
-import { useWindowEvent } from "../../shell/useWindowEvent.ts";
 import type { GamePhase } from "../common/gamePhase.ts";
 import { itemPlacer } from "../common/itemPlacer.ts";
 import type { Random } from "../common/random.ts";
@@ -13,6 +12,7 @@ import { useInterval } from "../common/useInterval.ts";
 import { useLatestState } from "../common/useLatestState.ts";
 import { usePendingTimeouts } from "../common/usePendingTimeouts.ts";
 import { useRestartableTimeout } from "../common/useRestartableTimeout.ts";
+import { useRoundKeys } from "../common/useRoundKeys.ts";
 import { useRoundProgress } from "../common/useRoundProgress.ts";
 import { arenaStars } from "./arenaStars.ts";
 import { FruitArena } from "./FruitArena.tsx";
@@ -104,14 +104,14 @@ export function FruitSlicingGame({ random = Math.random }: { random?: Random }) 
     playing,
   );
 
-  useWindowEvent(
-    "keydown",
+  useRoundKeys(
+    playing,
+    () => !isRoundOver(readRound()),
     (event) => {
       if (!isSlicingKey(event.key)) return;
       event.preventDefault();
       const text = mapKey(event.key);
       const before = readRound();
-      if (isRoundOver(before)) return;
       const judged = fruitJudgedKey(before, event.key);
       if (judged) progress.keyJudged(judged);
       const after = sliceFruit(before, text, pointsPerSlice);
@@ -123,7 +123,6 @@ export function FruitSlicingGame({ random = Math.random }: { random?: Random }) 
       setTyped(text);
       typedClear.restart(() => setTyped(""), typedShownMs);
     },
-    playing,
   );
 
   const startRound = () => {

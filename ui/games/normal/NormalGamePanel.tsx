@@ -10,6 +10,7 @@ interface NormalGamePanelProps {
   readonly roundNumber: number;
   readonly onComplete: () => void;
   readonly onTyped: (length: number) => void;
+  readonly isRunning: () => boolean;
 }
 
 function statusClass(running: boolean, isFinished: boolean): string {
@@ -18,7 +19,7 @@ function statusClass(running: boolean, isFinished: boolean): string {
 }
 
 /** The round's status line over the exercise, or a placeholder between rounds. */
-export function NormalGamePanel({ running, isFinished, statusText, exercise, completed, roundNumber, onComplete, onTyped }: NormalGamePanelProps) {
+export function NormalGamePanel({ running, isFinished, statusText, exercise, completed, roundNumber, onComplete, onTyped, isRunning }: NormalGamePanelProps) {
   return (
     <div className="normal-game-panel">
       <p className={statusClass(running, isFinished)} role="status">
@@ -27,7 +28,7 @@ export function NormalGamePanel({ running, isFinished, statusText, exercise, com
         {statusText}
       </p>
       {running ? (
-        <TimedExerciseView key={`${roundNumber}/${completed}/${exercise}`} exercise={exercise} onComplete={onComplete} onTyped={onTyped} />
+        <TimedExerciseView key={`${roundNumber}/${completed}/${exercise}`} exercise={exercise} onComplete={onComplete} onTyped={onTyped} isRunning={isRunning} />
       ) : (
         <div className="normal-game-placeholder">
           <Keyboard size={32} aria-hidden="true" />

@@ -9,6 +9,7 @@ import type { Random } from "../common/random.ts";
 import { isTimeRunningOut, roundSeconds, timeBarPercent } from "../common/roundClock.ts";
 import { TimeBar } from "../common/TimeBar.tsx";
 import { useInterval } from "../common/useInterval.ts";
+import { useLatestState } from "../common/useLatestState.ts";
 import { useRoundProgress } from "../common/useRoundProgress.ts";
 import { CompletionToasts } from "./completionToast.tsx";
 import {
@@ -62,11 +63,13 @@ export function NormalGameScreen({ random = Math.random }: { random?: Random }) 
   const dictionary = useDictionary(normalGameSelection);
   const arrived = dictionary.status === "loaded" && dictionary.pool.length > 0 ? dictionary.pool : undefined;
   const pool = arrived ?? normalGameTexts;
-  const [round, setRound] = useState(() => idleRound(normalGameTexts));
+  const [round, readRound, writeRound] = useLatestState(idleRound(normalGameTexts));
+  const setRound = useCallback((change: (current: NormalRound) => NormalRound) => writeRound(change(readRound())), [readRound, writeRound]);
+  const isRunning = useCallback(() => readRound().running, [readRound]);
   const [arrivedApplied, setArrivedApplied] = useState(false);
   if (arrived && !arrivedApplied) {
     setArrivedApplied(true);
-    setRound(receiveTexts(round, arrived));
+    setRound((current) => receiveTexts(current, arrived));
   }
 
   // How far the text in hand is typed: read only when the round ends, so keys do not redraw the screen.
@@ -82,7 +85,7 @@ export function NormalGameScreen({ random = Math.random }: { random?: Random }) 
   const complete = useCallback(() => {
     typedInHand.current = 0;
     setRound((current) => completeExercise(current, pool, random));
-  }, [pool, random]);
+  }, [pool, random, setRound]);
 
   const timePercent = round.running ? timeBarPercent(round.timeLeft, roundSeconds) : 0;
   return (
@@ -112,6 +115,7 @@ export function NormalGameScreen({ random = Math.random }: { random?: Random }) 
           roundNumber={round.roundNumber}
           onComplete={complete}
           onTyped={onTyped}
+          isRunning={isRunning}
         />
       </div>
       <CompletionToasts />

@@ -6,6 +6,7 @@ import { useElementSize } from "../../shell/useElementSize.ts";
 import { useWindowDimension } from "../../shell/useWindowDimension.ts";
 import { useTypingRest } from "../../shell/useTypingRest.ts";
 import { useWindowEvent } from "../../shell/useWindowEvent.ts";
+import { useRoundKeys } from "../common/useRoundKeys.ts";
 import { announceCompletion } from "./completionToast.tsx";
 import { normalKeyboardScale } from "./normalKeyboardScale.ts";
 import { TargetCard } from "./TargetCard.tsx";
@@ -20,6 +21,8 @@ export interface TimedExerciseViewProps {
   readonly onComplete: () => void;
   /** Called with the length of the text typed so far after every change of it. */
   readonly onTyped: (length: number) => void;
+  /** Reads the newest round: keys that arrive after it has ended, before this view goes, do nothing. */
+  readonly isRunning: () => boolean;
 }
 
 const MemoKeyboard = memo(OnScreenKeyboard);
@@ -41,7 +44,7 @@ function fitFieldHeight(field: HTMLTextAreaElement | null, maxHeight: number): v
 }
 
 /** Typing one text against the clock, by window keys or in the text field. */
-export function TimedExerciseView({ exercise, onComplete, onTyped }: TimedExerciseViewProps) {
+export function TimedExerciseView({ exercise, onComplete, onTyped, isRunning }: TimedExerciseViewProps) {
   const [typing, setTypingState] = useState<TimedTyping>(freshTimedTyping);
   const [stats, setStats] = useState<TypingStats>(freshTypingStats);
   const [shiftHeld, setShiftHeld] = useState(false);
@@ -75,7 +78,7 @@ export function TimedExerciseView({ exercise, onComplete, onTyped }: TimedExerci
     onComplete();
   };
 
-  useWindowEvent("keydown", (event) => {
+  useRoundKeys(true, isRunning, (event) => {
     const chord = event.ctrlKey || event.altKey || event.metaKey;
     const step = timedKeyStep(exercise, latest.current, { key: event.key, composing: composing.current, chord });
     const judged = timedJudgedKey(exercise, latest.current, event.key, step);
