@@ -1,3 +1,4 @@
+import { wholePercent } from "../shell/percent.ts";
 import { dropLastGrapheme } from "./graphemes.ts";
 import { keyOutputs, mapKey } from "./mapping.ts";
 
@@ -68,6 +69,5 @@ export function progressPercent(target: string, typed: string): number {
   if (target.length === 0) return 0;
   let matched = 0;
   while (matched < typed.length && matched < target.length && typed[matched] === target[matched]) matched += 1;
-  // Integers only: a float quotient such as 23 / 40 * 100 lands just under its half and would round down.
-  return Math.floor((200 * matched + target.length) / (2 * target.length));
+  return wholePercent(matched, target.length);
 }

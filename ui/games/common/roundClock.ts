@@ -1,3 +1,5 @@
+import { wholePercent } from "../../shell/percent.ts";
+
 /** The games' round length, and the length of every round that has no table of its own. */
 export const roundSeconds = 60;
 
@@ -11,7 +13,7 @@ export function tickRoundClock(timeLeft: number): number {
 
 /** The time bar's width in whole percent of the round. */
 export function timeBarPercent(timeLeft: number, totalSeconds: number): number {
-  return Math.round((timeLeft / totalSeconds) * 100);
+  return wholePercent(timeLeft, totalSeconds);
 }
 
 /** The time bar's colour: the game's own above 30 %, amber above 10 %, red below. */

@@ -1,6 +1,6 @@
 import { Info } from "lucide-react";
 import { placedCodePoints } from "../../keyboard/codePoints.ts";
-import type { DictionaryRound } from "./dictionaryRound.ts";
+import { wordTypedPercent, type DictionaryRound } from "./dictionaryRound.ts";
 
 function cardClass(flash: boolean, lastKeyCorrect: boolean): string {
   if (flash) return "dict-game-card dict-game-card-correct";
@@ -16,7 +16,7 @@ function characterClass(offset: number, typedLength: number): string {
 export function DictionaryWordCard({ round, flash, showEnglish }: { round: DictionaryRound; flash: boolean; showEnglish: boolean }) {
   const target = round.entry?.meaning ?? "";
   const word = round.entry?.word ?? "";
-  const percent = target.length === 0 ? 0 : Math.round((round.typed.length / target.length) * 100);
+  const percent = wordTypedPercent(round);
   return (
     <div className={cardClass(flash, round.lastKeyCorrect)} data-testid="dict-game-card">
       {showEnglish && word !== "" && (

@@ -7,6 +7,7 @@ import {
   dictionaryRoundItem,
   pickWord,
   roundAccuracy,
+  wordTypedPercent,
   startDictionaryRound,
   wordPoints,
   type DictionaryRound,
@@ -104,6 +105,7 @@ it.each([
   { words: 3, mistakes: 1, accuracy: 75 },
   { words: 0, mistakes: 4, accuracy: 0 },
   { words: 2, mistakes: 1, accuracy: 67 },
+  { words: 23, mistakes: 17, accuracy: 58 }, // 57.5, which floats put just below the half
 ])("accuracy of $words words against $mistakes mistakes is $accuracy %", ({ words, mistakes, accuracy }) => {
   expect(roundAccuracy(words, mistakes)).toBe(accuracy);
 });
@@ -133,4 +135,13 @@ describe("what the learner's progress keeps of a dictionary round", () => {
       score: round.score,
     });
   });
+});
+
+it.each([
+  { typed: 0, length: 3, percent: 0 },
+  { typed: 1, length: 3, percent: 33 },
+  { typed: 23, length: 40, percent: 58 }, // 57.5, which floats put just below the half
+])("the word bar shows $typed of $length code units as $percent %", ({ typed, length, percent }) => {
+  const word = entriesWithMeanings(ka.repeat(length))[0]!;
+  expect(wordTypedPercent(playing({ entry: word, typed: ka.repeat(typed) }))).toBe(percent);
 });

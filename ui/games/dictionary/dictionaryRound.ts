@@ -3,6 +3,7 @@ import { dropLastGrapheme } from "../../keyboard/graphemes.ts";
 import { judgedKey } from "../../keyboard/judgedKey.ts";
 import { mapKey } from "../../keyboard/mapping.ts";
 import { continuesTarget } from "../../keyboard/typingStep.ts";
+import { wholePercent } from "../../shell/percent.ts";
 import type { FinishedItem, JudgedKey } from "../../shell/progressPort.ts";
 import { drawFrom, type Random } from "../common/random.ts";
 import { tickRoundClock } from "../common/roundClock.ts";
@@ -77,7 +78,12 @@ export function wordPoints(targetLength: number, streakBefore: number): number {
 
 /** Completed words against wrong key presses, in whole percent; 0 before either. */
 export function roundAccuracy(words: number, mistakes: number): number {
-  return words + mistakes > 0 ? Math.round((words / (words + mistakes)) * 100) : 0;
+  return wholePercent(words, words + mistakes);
+}
+
+/** How much of the word in hand is typed, in whole percent; 0 without a word. */
+export function wordTypedPercent(round: DictionaryRound): number {
+  return wholePercent(round.typed.length, round.entry?.meaning.length ?? 0);
 }
 
 /**

@@ -1,6 +1,6 @@
 import { memo } from "react";
 import type { NextStep } from "./timedTyping.ts";
-import type { TypingFigures } from "./typingStats.ts";
+import { typedPercent, type TypingFigures } from "./typingStats.ts";
 
 interface Run {
   readonly text: string;
@@ -44,7 +44,7 @@ const TargetText = memo(function TargetText({ target, typed, highlighted, restSt
 
 /** The text to copy with the running figures and how far along it is. */
 export function TargetCard({ target, typed, step, figures }: { target: string; typed: string; step: NextStep; figures: TypingFigures }) {
-  const percent = Math.min(100, Math.round((typed.length / Math.max(1, target.length)) * 100));
+  const percent = typedPercent(typed, target);
   const done = typed === target;
   return (
     <section className="timed-exercise-card">

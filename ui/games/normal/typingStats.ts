@@ -1,4 +1,5 @@
 import { splitGraphemes } from "../../keyboard/graphemes.ts";
+import { wholePercent } from "../../shell/percent.ts";
 
 /** Timing and errors of one text; times are readings of a monotonic clock in ms. */
 export interface TypingStats {
@@ -39,6 +40,11 @@ export function typingFigures(stats: TypingStats, typed: string, now: number): T
     elapsedMs,
     grossWPM: Math.round(characters / 5 / minutes),
     errors: stats.errorCount,
-    accuracy: Math.round(Math.max(0, 100 - (stats.errorCount / Math.max(characters, 1)) * 100)),
+    accuracy: wholePercent(Math.max(0, Math.max(characters, 1) - stats.errorCount), Math.max(characters, 1)),
   };
+}
+
+/** How much of the text is typed, right or wrong, in whole percent; never above 100. */
+export function typedPercent(typed: string, target: string): number {
+  return Math.min(100, wholePercent(typed.length, Math.max(1, target.length)));
 }
