@@ -25,11 +25,11 @@ test("typing the characters of the fruits in the arena slices them for the diffi
   await page.clock.runFor(1_400);
 
   await expect.poll(() => fruitCharacters(page).then((characters) => characters.length)).toBe(3);
-  let score = 0;
+  // 15 a slice, and the third in a row, a combo of 3, earns 3 more.
+  const scores = ["15", "30", "48"];
   for (const character of await fruitCharacters(page)) {
     await pressTextKeys(page, character);
-    score += 15;
-    await expect.poll(() => stat(page, "Score")).toBe(String(score));
+    await expect.poll(() => stat(page, "Score")).toBe(scores.shift());
   }
   expect(await fruitCharacters(page)).toEqual([]);
   expect(await stat(page, "Combo")).toBe("3x");
@@ -40,6 +40,10 @@ test("typing the characters of the fruits in the arena slices them for the diffi
   await expect.poll(() => page.locator(".fn-slash").count()).toBe(0);
   expect(await stat(page, "Typed")).toBe("-");
   expect(await stat(page, "Lives")).toBe("♥♥♥♥♥");
+
+  // The result counts the slices, which the score with its bonus no longer tells.
+  await page.clock.runFor(60_000);
+  await expect.poll(() => page.locator(".game-result-figure").allTextContents()).toContain("Sliced3");
 });
 
 test("a key that no fruit carries shows what it typed and costs nothing", async () => {

@@ -1,11 +1,8 @@
 import { memo, type CSSProperties } from "react";
 import type { ItemRef } from "../common/itemPlacer.ts";
 import type { ArenaStar } from "./arenaStars.ts";
-import type { Fruit, Slash } from "./fruitRound.ts";
+import { comboFrom, type Fruit, type Slash } from "./fruitRound.ts";
 import { particleOffsets, type FruitColor } from "./fruitTables.ts";
-
-/** A combo is worth celebrating from this many slices in a row. */
-const comboShownFrom = 3;
 
 interface FruitArenaProps {
   readonly measureRef: (element: HTMLDivElement | null) => void;
@@ -73,7 +70,7 @@ export function FruitArena({ measureRef, stars, fruits, fruitRef, slashes, combo
       {slashes.map((slash) => (
         <SlashView key={slash.id} slash={slash} />
       ))}
-      {combo >= comboShownFrom && <div className="fn-combo animate-bounce">{combo}x COMBO!</div>}
+      {combo >= comboFrom && <div className="fn-combo animate-bounce">{combo}x COMBO!</div>}
     </div>
   );
 }

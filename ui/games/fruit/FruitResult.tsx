@@ -4,12 +4,11 @@ import type { FruitRound } from "./fruitRound.ts";
 
 interface FruitResultProps {
   readonly round: FruitRound;
-  readonly pointsPerSlice: number;
   readonly onPlayAgain: () => void;
   readonly onSettings: () => void;
 }
 
-export function FruitResult({ round, pointsPerSlice, onPlayAgain, onSettings }: FruitResultProps) {
+export function FruitResult({ round, onPlayAgain, onSettings }: FruitResultProps) {
   const livesLeft = round.lives > 0;
   return (
     <div className="fn-result">
@@ -21,8 +20,7 @@ export function FruitResult({ round, pointsPerSlice, onPlayAgain, onSettings }: 
         figures={[
           { label: "Score", value: round.score },
           { label: "Max Combo", value: `${round.maxCombo}x` },
-          // Every slice is worth the same, so the score tells how many there were.
-          { label: "Sliced", value: Math.round(round.score / pointsPerSlice) },
+          { label: "Sliced", value: round.sliced },
           { label: "Missed", value: round.missed },
         ]}
       >

@@ -151,7 +151,6 @@ export function FruitSlicingGame({ random = Math.random }: { random?: Random }) 
       <div className="fn-game">
         <FruitResult
           round={round}
-          pointsPerSlice={pointsPerSlice}
           onPlayAgain={startRound}
           onSettings={() => setInRound(false)}
         />

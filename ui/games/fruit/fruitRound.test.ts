@@ -139,7 +139,22 @@ describe("slicing", () => {
       { id: 1, x: 50, y: 250, char: "a" },
       { id: 2, x: 50, y: 250, char: "a" },
     ]);
-    expect(twice).toMatchObject({ score: 30, combo: 4, maxCombo: 4 });
+    // The third and fourth slices in a row earn 3 and 4 extra.
+    expect(twice).toMatchObject({ score: 15 + 3 + 15 + 4, combo: 4, maxCombo: 4, sliced: 2 });
+  });
+
+  it("pays a combo from its third slice on, as much as the run is long, at most 10 a slice", () => {
+    const field = roundWith(Array.from({ length: 14 }, (_, index) => fruit(index + 1, "a", 100)));
+    const gains: number[] = [];
+    let round = field;
+    for (let slice = 0; slice < 14; slice += 1) {
+      const next = sliceFruit(round, "a", 10);
+      gains.push(next.score - round.score);
+      round = next;
+    }
+
+    expect(gains).toEqual([10, 10, 13, 14, 15, 16, 17, 18, 19, 20, 20, 20, 20, 20]);
+    expect(round.sliced).toBe(14);
   });
 
   it("leaves everything as it was when no fruit carries the text", () => {

@@ -32,6 +32,8 @@ export interface FruitRound {
   readonly combo: number;
   readonly maxCombo: number;
   readonly missed: number;
+  /** Fruits cut this round; the score no longer tells, as combos earn extra. */
+  readonly sliced: number;
   readonly lives: number;
   readonly timeLeft: number;
   /** Characters typed by the round's slices. */
@@ -67,6 +69,7 @@ export const freshFruitRound: FruitRound = {
   combo: 0,
   maxCombo: 0,
   missed: 0,
+  sliced: 0,
   lives: startingLives,
   timeLeft: roundSeconds,
   typedChars: 0,
@@ -142,9 +145,21 @@ function lowestFruit(fruits: readonly Fruit[], qualifies: (fruit: Fruit) => bool
   return lowest;
 }
 
+/** A combo is announced in the arena, and starts to pay, from this many slices in a row. */
+export const comboFrom = 3;
+const largestComboBonus = 10;
+
 /**
- * A typed text cuts the lowest fruit that carries it and leaves a slash in its place. A text that no fruit
- * carries changes nothing, not even the combo.
+ * The extra points of a slice that makes a run of `combo`: the run's length once the arena announces it,
+ * so a longer run pays more, up to 10, which doubles an easy slice and never outweighs a hard one twice.
+ */
+export function comboBonus(combo: number): number {
+  return combo >= comboFrom ? Math.min(combo, largestComboBonus) : 0;
+}
+
+/**
+ * A typed text cuts the lowest fruit that carries it and leaves a slash in its place; the slice earns its
+ * points and the combo's bonus. A text that no fruit carries changes nothing, not even the combo.
  */
 export function sliceFruit(round: FruitRound, typed: string, pointsPerSlice: number): FruitRound {
   const target = lowestFruit(round.fruits, (fruit) => fruit.char === typed);
@@ -153,7 +168,8 @@ export function sliceFruit(round: FruitRound, typed: string, pointsPerSlice: num
   const slash: Slash = { id: round.lastSlashId + 1, x: target.x, y: target.y, char: target.char };
   return {
     ...round,
-    score: round.score + pointsPerSlice,
+    score: round.score + pointsPerSlice + comboBonus(combo),
+    sliced: round.sliced + 1,
     typedChars: round.typedChars + typed.length,
     combo,
     maxCombo: Math.max(round.maxCombo, combo),
