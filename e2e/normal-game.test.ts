@@ -128,6 +128,28 @@ test("typing keys never press the button or link that has the focus during a rou
   expect(page.url()).toContain("/game/normal/");
 });
 
+test("a round reaches the progress screen with the speed its texts showed", async () => {
+  const page = await app.newPage();
+  await openGameOnFakeClock(page);
+  await roundButton(page).click();
+  const text = (await target(page))!;
+  // Three letters, 6 s apart: 3 characters in 12 s, which the text shows as 3 WPM.
+  for (const [index, letter] of [...text].entries()) {
+    if (index > 0) await page.clock.runFor(6000);
+    await pressTextKeys(page, letter);
+    if (index < text.length - 1) await poll(() => page.locator("#input-box").inputValue()).toBe(text.slice(0, index + 1));
+  }
+  await poll(() => chip(page, "Completed")).toBe("1");
+  await page.clock.runFor(60_000);
+  await poll(() => roundButton(page).textContent()).toBe("Play Again");
+
+  // A page starts its script a frame after it is first drawn; that frame needs a running clock.
+  await page.clock.resume();
+  await page.goto("/progress/");
+  const totalsRow = page.locator(".progress-table tbody tr", { hasText: "Normal game" });
+  await poll(() => totalsRow.locator("td").nth(1).textContent()).toBe("3");
+});
+
 test("pressing the button during a round starts it over without moving the clock's tick", async () => {
   const page = await app.newPage();
   await openGameOnFakeClock(page);

@@ -36,6 +36,12 @@ describe("resultOf", () => {
       item: { textLength: 1 },
       expected: { timeMs: 0, grossWpm: 0, netWpm: 0, accuracy: 100, errors: 0 },
     },
+    {
+      name: "a screen that showed its own speed keeps that figure",
+      attempt: { presses: 40, errors: 30, firstKeyAt: 0, lastKeyAt: minute },
+      item: { textLength: 10, timeMs: minute, wpm: 14 },
+      expected: { timeMs: minute, grossWpm: 14, netWpm: 14, accuracy: 25, errors: 30 },
+    },
   ])("$name", ({ attempt, item, expected }) => {
     expect(resultOf(attempt, { screen: "lesson", level: "beginner", ...item }, noon)).toMatchObject({ ...expected, length: item.textLength, date: noon });
   });

@@ -27,8 +27,8 @@ const round1 = (value: number) => Math.round(value * 10) / 10;
 export function resultOf(attempt: Attempt, item: FinishedItem, date: number): Result {
   const timeMs = item.timeMs ?? (attempt.lastKeyAt ?? 0) - (attempt.firstKeyAt ?? 0);
   const minutes = timeMs / 60000;
-  const grossWpm = minutes > 0 ? item.textLength / 5 / minutes : 0;
-  const netWpm = minutes > 0 ? Math.max(0, grossWpm - attempt.errors / minutes) : 0;
+  const grossWpm = item.wpm ?? (minutes > 0 ? item.textLength / 5 / minutes : 0);
+  const netWpm = item.wpm ?? (minutes > 0 ? Math.max(0, grossWpm - attempt.errors / minutes) : 0);
   const accuracy = attempt.presses === 0 ? 100 : ((attempt.presses - attempt.errors) / attempt.presses) * 100;
   return {
     screen: item.screen,

@@ -27,6 +27,8 @@ export interface FinishedItem {
   /** Given by timed rounds; otherwise the time from the attempt's first judged key to its last. */
   readonly timeMs?: number;
   readonly score?: number;
+  /** Given by a screen that shows its own speed: the result keeps that figure, so the learner finds it again. */
+  readonly wpm?: number;
 }
 
 /** The lesson level drawn from the learner's weakest keys; the progress screen leads to it. */

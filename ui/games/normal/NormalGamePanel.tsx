@@ -1,5 +1,6 @@
 import { CheckCircle2, Keyboard } from "lucide-react";
 import { TimedExerciseView } from "./TimedExerciseView.tsx";
+import type { TypingStats } from "./typingStats.ts";
 
 interface NormalGamePanelProps {
   readonly running: boolean;
@@ -9,7 +10,7 @@ interface NormalGamePanelProps {
   readonly completed: number;
   readonly roundNumber: number;
   readonly onComplete: () => void;
-  readonly onTyped: (length: number) => void;
+  readonly onTyped: (typed: string, stats: TypingStats) => void;
   readonly isRunning: () => boolean;
 }
 

@@ -25,7 +25,10 @@ import {
   type NormalRound,
 } from "./normalRound.ts";
 import { NormalGamePanel } from "./NormalGamePanel.tsx";
+import { freshTypingStats, textTyping, type TypingStats } from "./typingStats.ts";
 import "./NormalGame.css";
+
+const nothingInHand = { typed: "", stats: freshTypingStats };
 
 function Chip({ label, value, danger = false }: { label: string; value: string | number; danger?: boolean }) {
   return (
@@ -72,19 +75,25 @@ export function NormalGameScreen({ random = Math.random }: { random?: Random }) 
     setRound((current) => receiveTexts(current, arrived));
   }
 
-  // How far the text in hand is typed: read only when the round ends, so keys do not redraw the screen.
-  const typedInHand = useRef(0);
-  const onTyped = useCallback((length: number) => (typedInHand.current = length), []);
-  useRoundProgress(normalPhase(round), round.roundNumber, () => normalRoundItem(round, typedInHand.current));
+  // How far the text in hand is typed: read when it is completed or the round ends, so keys do not redraw
+  // the screen.
+  const inHand = useRef(nothingInHand);
+  const onTyped = useCallback((typed: string, stats: TypingStats) => (inHand.current = { typed, stats }), []);
+  const takeInHand = () => {
+    const { typed, stats } = inHand.current;
+    inHand.current = nothingInHand;
+    return textTyping(typed, stats, performance.now());
+  };
+  useRoundProgress(normalPhase(round), round.roundNumber, () => normalRoundItem(round, takeInHand()));
 
   useInterval(() => setRound(tickRound), 1000, round.running);
   const start = () => {
-    typedInHand.current = 0;
+    inHand.current = nothingInHand;
     setRound((current) => startRound(current, pool, random));
   };
   const complete = useCallback(() => {
-    typedInHand.current = 0;
-    setRound((current) => completeExercise(current, pool, random));
+    const text = takeInHand();
+    setRound((current) => completeExercise(current, pool, random, text));
   }, [pool, random, setRound]);
 
   const timePercent = round.running ? timeBarPercent(round.timeLeft, roundSeconds) : 0;

@@ -6,6 +6,7 @@ import { useElementSize } from "../../shell/useElementSize.ts";
 import { useWindowDimension } from "../../shell/useWindowDimension.ts";
 import { useTypingRest } from "../../shell/useTypingRest.ts";
 import { useWindowEvent } from "../../shell/useWindowEvent.ts";
+import { useLatestState } from "../common/useLatestState.ts";
 import { useRoundKeys } from "../common/useRoundKeys.ts";
 import { announceCompletion } from "./completionToast.tsx";
 import { normalKeyboardScale } from "./normalKeyboardScale.ts";
@@ -19,8 +20,8 @@ export interface TimedExerciseViewProps {
   readonly exercise: string;
   /** Called once, when the text is typed completely. */
   readonly onComplete: () => void;
-  /** Called with the length of the text typed so far after every change of it. */
-  readonly onTyped: (length: number) => void;
+  /** Called with the text typed so far and its figures' times after every change of it. */
+  readonly onTyped: (typed: string, stats: TypingStats) => void;
   /** Reads the newest round: keys that arrive after it has ended, before this view goes, do nothing. */
   readonly isRunning: () => boolean;
 }
@@ -46,7 +47,7 @@ function fitFieldHeight(field: HTMLTextAreaElement | null, maxHeight: number): v
 /** Typing one text against the clock, by window keys or in the text field. */
 export function TimedExerciseView({ exercise, onComplete, onTyped, isRunning }: TimedExerciseViewProps) {
   const [typing, setTypingState] = useState<TimedTyping>(freshTimedTyping);
-  const [stats, setStats] = useState<TypingStats>(freshTypingStats);
+  const [stats, readStats, writeStats] = useLatestState<TypingStats>(freshTypingStats);
   const [shiftHeld, setShiftHeld] = useState(false);
   // Key events read the latest state even before React has drawn the previous one.
   const latest = useRef(typing);
@@ -69,9 +70,10 @@ export function TimedExerciseView({ exercise, onComplete, onTyped, isRunning }: 
   const setTyping = (next: TimedTyping, error = false) => {
     latest.current = next;
     setTypingState(next);
-    onTyped(next.typed.length);
-    const now = performance.now();
-    setStats((current) => markTimes(error ? recordError(current) : current, next.typed, exercise, now));
+    const before = readStats();
+    const nextStats = markTimes(error ? recordError(before) : before, next.typed, exercise, performance.now());
+    writeStats(nextStats);
+    onTyped(next.typed, nextStats);
     if (next.typed !== exercise || reported.current) return;
     reported.current = true;
     announceCompletion();
@@ -110,8 +112,8 @@ export function TimedExerciseView({ exercise, onComplete, onTyped, isRunning }: 
   const clear = () => {
     latest.current = freshTimedTyping;
     setTypingState(freshTimedTyping);
-    onTyped(0);
-    setStats(freshTypingStats);
+    writeStats(freshTypingStats);
+    onTyped("", freshTypingStats);
   };
 
   const step = nextStep(exercise, typing);

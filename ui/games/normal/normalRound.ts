@@ -3,6 +3,7 @@ import type { GamePhase } from "../common/gamePhase.ts";
 import { pickDifferent, type Random } from "../common/random.ts";
 import { roundSeconds, tickRoundClock } from "../common/roundClock.ts";
 import { roundItem } from "../common/roundProgress.ts";
+import { grossWpmOf, type TextTyping } from "./typingStats.ts";
 
 /** One 60-second round of the copying game. */
 export interface NormalRound {
@@ -10,8 +11,10 @@ export interface NormalRound {
   readonly timeLeft: number;
   readonly score: number;
   readonly completed: number;
-  /** Characters of the texts completed. */
+  /** What the texts completed added up to. */
   readonly typedChars: number;
+  readonly typedCharacters: number;
+  readonly typingMs: number;
   readonly exercise: string;
   /** Counts rounds started, so a new round always gets a fresh exercise view. */
   readonly roundNumber: number;
@@ -19,8 +22,10 @@ export interface NormalRound {
 
 export const pointsPerText = 10;
 
+const nothingTyped = { typedChars: 0, typedCharacters: 0, typingMs: 0 };
+
 export function idleRound(pool: readonly string[]): NormalRound {
-  return { running: false, timeLeft: roundSeconds, score: 0, completed: 0, typedChars: 0, exercise: pool[0] ?? "", roundNumber: 0 };
+  return { running: false, timeLeft: roundSeconds, score: 0, completed: 0, ...nothingTyped, exercise: pool[0] ?? "", roundNumber: 0 };
 }
 
 /** Every press of the round button starts over, also during a round. */
@@ -30,7 +35,7 @@ export function startRound(round: NormalRound, pool: readonly string[], random: 
     timeLeft: roundSeconds,
     score: 0,
     completed: 0,
-    typedChars: 0,
+    ...nothingTyped,
     exercise: pickDifferent(pool, undefined, random),
     roundNumber: round.roundNumber + 1,
   };
@@ -41,14 +46,16 @@ export function tickRound(round: NormalRound): NormalRound {
   return { ...round, timeLeft, running: timeLeft > 0 };
 }
 
-/** A completed text scores only while the round runs, and the next text differs from it. */
-export function completeExercise(round: NormalRound, pool: readonly string[], random: Random): NormalRound {
+/** A completed text, as `text` typed it, scores only while the round runs, and the next text differs from it. */
+export function completeExercise(round: NormalRound, pool: readonly string[], random: Random, text: TextTyping): NormalRound {
   if (!round.running) return round;
   return {
     ...round,
     score: round.score + pointsPerText,
     completed: round.completed + 1,
-    typedChars: round.typedChars + round.exercise.length,
+    typedChars: round.typedChars + text.length,
+    typedCharacters: round.typedCharacters + text.characters,
+    typingMs: round.typingMs + text.typingMs,
     exercise: pickDifferent(pool, round.exercise, random),
   };
 }
@@ -72,11 +79,14 @@ export const normalGameLevel = "timed";
 
 /**
  * The round as the learner's progress keeps it: one result for the whole minute, the texts completed and
- * `typedInHand` characters of the text it ended on. Texts are not kept one by one: the round is the item.
+ * what was typed of the text it ended on (`inHand`). Texts are not kept one by one: the round is the item.
+ * Its speed is the one the texts showed, over the time spent typing them.
  */
-export function normalRoundItem(round: NormalRound, typedInHand: number): FinishedItem {
+export function normalRoundItem(round: NormalRound, inHand: TextTyping): FinishedItem {
   const clock = { seconds: roundSeconds, timeLeft: round.timeLeft };
-  return roundItem("normal", normalGameLevel, clock, round.typedChars + typedInHand, round.score);
+  const item = roundItem("normal", normalGameLevel, clock, round.typedChars + inHand.length, round.score);
+  const characters = round.typedCharacters + inHand.characters;
+  return { ...item, wpm: characters === 0 ? 0 : grossWpmOf(characters, round.typingMs + inHand.typingMs) };
 }
 
 export function roundStatusText(round: NormalRound): string {

@@ -31,14 +31,22 @@ export function markTimes(stats: TypingStats, typed: string, target: string, now
   return startTime === stats.startTime && endTime === stats.endTime ? stats : { ...stats, startTime, endTime };
 }
 
-/** Words per minute counts five user-perceived characters a word; accuracy is errors per character. */
+function elapsedMsOf(stats: TypingStats, now: number): number {
+  return stats.startTime === undefined ? 0 : (stats.endTime ?? now) - stats.startTime;
+}
+
+/** Words per minute count five user-perceived characters a word; no time at all counts as a millisecond. */
+export function grossWpmOf(characters: number, elapsedMs: number): number {
+  return Math.round(characters / 5 / Math.max(elapsedMs / 60000, 1 / 60000));
+}
+
+/** Accuracy is errors per user-perceived character. */
 export function typingFigures(stats: TypingStats, typed: string, now: number): TypingFigures {
-  const elapsedMs = stats.startTime === undefined ? 0 : (stats.endTime ?? now) - stats.startTime;
-  const minutes = Math.max(elapsedMs / 60000, 1 / 60000);
+  const elapsedMs = elapsedMsOf(stats, now);
   const characters = splitGraphemes(typed).length;
   return {
     elapsedMs,
-    grossWPM: Math.round(characters / 5 / minutes),
+    grossWPM: grossWpmOf(characters, elapsedMs),
     errors: stats.errorCount,
     accuracy: wholePercent(Math.max(0, Math.max(characters, 1) - stats.errorCount), Math.max(characters, 1)),
   };
@@ -47,4 +55,20 @@ export function typingFigures(stats: TypingStats, typed: string, now: number): T
 /** How much of the text is typed, right or wrong, in whole percent; never above 100. */
 export function typedPercent(typed: string, target: string): number {
   return Math.min(100, wholePercent(typed.length, Math.max(1, target.length)));
+}
+
+/** How far one text got, as its speed figure counts it. */
+export interface TextTyping {
+  /** Code units typed. */
+  readonly length: number;
+  /** User-perceived characters typed. */
+  readonly characters: number;
+  /** From the first key to the end of the text, or to `now` while it is not finished. */
+  readonly typingMs: number;
+}
+
+export const untypedText: TextTyping = { length: 0, characters: 0, typingMs: 0 };
+
+export function textTyping(typed: string, stats: TypingStats, now: number): TextTyping {
+  return { length: typed.length, characters: splitGraphemes(typed).length, typingMs: elapsedMsOf(stats, now) };
 }
