@@ -150,6 +150,19 @@ test("a round reaches the progress screen with the speed its texts showed", asyn
   await poll(() => totalsRow.locator("td").nth(1).textContent()).toBe("3");
 });
 
+test("text dropped onto the field is not taken in as typing", async () => {
+  const { page, field } = await typingInField();
+  const box = (await field.boundingBox())!;
+  const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  // A drag from another program: the browser's own drag events, carrying "q".
+  const browser = await page.context().newCDPSession(page);
+  const data = { items: [{ mimeType: "text/plain", data: "q" }], dragOperationsMask: 1 };
+  for (const type of ["dragEnter", "dragOver", "drop"] as const) await browser.send("Input.dispatchDragEvent", { type, ...at, data });
+  await page.keyboard.insertText("q");
+
+  await poll(() => field.inputValue()).toBe("\u1006");
+});
+
 test("pressing the button during a round starts it over without moving the clock's tick", async () => {
   const page = await app.newPage();
   await openGameOnFakeClock(page);

@@ -1,5 +1,5 @@
 import { Check, Copy, Eraser } from "lucide-react";
-import { memo, useEffect, useRef, useState, type ChangeEvent } from "react";
+import { memo, useEffect, useRef, useState, type ChangeEvent, type DragEvent } from "react";
 import { OnScreenKeyboard } from "../../keyboard/OnScreenKeyboard.tsx";
 import { useProgress } from "../../shell/progressPort.ts";
 import { useElementSize } from "../../shell/useElementSize.ts";
@@ -42,6 +42,12 @@ function fitFieldHeight(field: HTMLTextAreaElement | null, maxHeight: number): v
   // The height set includes the borders, which scrollHeight leaves out; without them the field scrolls.
   const borders = field.offsetHeight - field.clientHeight;
   field.style.height = `${Math.min(field.scrollHeight + borders, maxHeight)}px`;
+}
+
+/** Dropped text was never typed, so the field takes none (a paste with Ctrl+V is the field's own edit). */
+function refuseDrop(event: DragEvent<HTMLTextAreaElement>): void {
+  event.preventDefault();
+  event.dataTransfer.dropEffect = "none";
 }
 
 /** Typing one text against the clock, by window keys or in the text field. */
@@ -155,6 +161,8 @@ export function TimedExerciseView({ exercise, onComplete, onTyped, isRunning }: 
           className={typing.lastKeyCorrect ? "timed-exercise-field" : "timed-exercise-field timed-exercise-field-wrong"}
           value={typing.typed}
           onChange={onFieldChange}
+          onDragOver={refuseDrop}
+          onDrop={refuseDrop}
           placeholder="Start typing here..."
           rows={compact ? 1 : 2}
           autoCapitalize="off"
