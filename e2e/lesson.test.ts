@@ -169,6 +169,42 @@ describe("choosing what to type", () => {
   });
 });
 
+describe("what the learner's progress keeps", () => {
+  test("a text typed by following the lit keys is recorded under those keys, and a wrong key under the lit one", async () => {
+    const page = await app.newPage();
+    const phaJaI = "\u1016\u103B\u102D\u1069\u1037"; // the grave accent key's whole output
+    await answerDictionary(page, { body: entriesWithMeanings(phaJaI) });
+    await page.goto("/learn/");
+    await expect.poll(() => page.locator("#learn-exercise-select option").count()).toBe(6);
+    await page.selectOption("#learn-exercise-select", "5");
+    await expect.poll(() => exerciseText(page)).toBe(phaJaI);
+
+    await page.keyboard.press("q"); // wrong where z is lit
+    // The keys lit one after another, each pressed as soon as it lights.
+    for (const { lit, keyValue } of [
+      { lit: ["z"], keyValue: "z" },
+      { lit: ["s"], keyValue: "s" },
+      { lit: ["d"], keyValue: "d" },
+      { lit: ["ShiftRight", "q"], keyValue: "Q" },
+      { lit: ["h"], keyValue: "h" },
+    ]) {
+      await expect.poll(async () => (await litKeys(page)).sort()).toEqual(lit);
+      if (keyValue === "Q") await page.keyboard.down("Shift");
+      await page.keyboard.press(keyValue);
+      if (keyValue === "Q") await page.keyboard.up("Shift");
+    }
+    await expect.poll(() => card(page).getAttribute("class")).toContain("dict-word-card-done");
+
+    await page.click("a.back-button");
+    await page.click("a.menu-card-violet");
+    const heatTitle = (key: string) => page.getByTestId("progress-heat-map").locator(`[data-key="${key}"]`).getAttribute("title");
+    await expect.poll(() => heatTitle("z")).toContain("\u1016: 1 wrong of 2");
+    await expect.poll(() => heatTitle("q")).toContain("\u1069: 0 wrong of 1"); // Shift+Q, the upper half
+    await expect.poll(() => heatTitle("`")).toBe("\u103D\u1037: not typed yet; " + phaJaI + ": not typed yet");
+    await expect.poll(() => heatTitle("y")).toContain("\u1069\u1037: not typed yet");
+  });
+});
+
 describe("fit and finish", () => {
   const insertHint = (page: Page) => () => page.getByTestId("typing-message").textContent();
 
