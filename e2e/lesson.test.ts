@@ -19,6 +19,7 @@ async function openBuiltinLessons(): Promise<Page> {
   const page = await app.newPage();
   await answerDictionary(page, { status: 404, text: "missing" });
   await page.goto("/learn/");
+  await expect.poll(() => exerciseText(page)).toBe(builtinLessons.beginner[0]);
   return page;
 }
 
@@ -166,6 +167,34 @@ describe("choosing what to type", () => {
     await expect.poll(() => page.locator("#learn-exercise-select").inputValue()).toBe("0");
     await page.selectOption("#learn-exercise-select", "5");
     await expect.poll(() => exerciseText(page)).toBe(words[0]);
+  });
+});
+
+describe("the first text", () => {
+  test("waits for the dictionary: no text shows while it loads, and keys pressed then change nothing", async () => {
+    const page = await app.newPage();
+    let answer: (() => Promise<void>) | undefined;
+    const requested = new Promise<void>((resolve) => {
+      void page.route("**/englishtopwo.json", (route) => {
+        answer = () => route.fulfill({ status: 200, contentType: "application/json", body: JSON.stringify(entriesWithMeanings("\u1000\u102D")) });
+        resolve();
+      });
+    });
+    await page.goto("/learn/");
+    await requested;
+
+    await expect.poll(() => page.locator(".lesson-loading").textContent()).toBe("Loading lessons...");
+    await page.keyboard.press("u");
+    await settled(page);
+    expect(await page.getByTestId("exercise-text").count()).toBe(0);
+
+    await answer!();
+    // The first derived exercise is the home-row drill, and nothing typed before it counts.
+    await expect.poll(() => exerciseText(page)).toBe("\u1060 \u103C \u102D \u102F \u103B \u1030 \u1066 \u1038 \u102B \u1037");
+    expect(await page.locator(".lesson-loading").count()).toBe(0);
+    expect((await characterClasses(page))[0]).toBe("dict-char-current");
+    await page.keyboard.press("f");
+    await expect.poll(async () => (await characterClasses(page))[0]).toBe("dict-char-correct");
   });
 });
 
