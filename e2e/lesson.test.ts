@@ -2,7 +2,7 @@ import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { builtinLessons } from "../ui/lessons/builtinLessons.ts";
 import { startApp, type App } from "./harness.ts";
-import { answerDictionary, litKeys, pressLayoutKeys, pressTextKeys, settled } from "./typing.ts";
+import { answerDictionary, litKeys, pressLayoutKeys, pressTextKeys, pressWithCapsLock, settled } from "./typing.ts";
 import { entriesWithMeanings } from "../ui/dictionary/testEntries.ts";
 
 let app: App;
@@ -167,6 +167,26 @@ describe("choosing what to type", () => {
     await expect.poll(() => page.locator("#learn-exercise-select").inputValue()).toBe("0");
     await page.selectOption("#learn-exercise-select", "5");
     await expect.poll(() => exerciseText(page)).toBe(words[0]);
+  });
+});
+
+describe("Caps Lock", () => {
+  test("while it is on a notice says so, and the keys are judged as before", async () => {
+    const page = await openBuiltinLessons();
+    const notice = page.getByTestId("caps-lock-notice");
+
+    await pressWithCapsLock(page, "CapsLock", true);
+    await expect.poll(() => notice.textContent()).toBe("Caps Lock is on: letter keys type their Shift layer");
+    await expect.poll(() => errorShown(page)).toBe(1);
+    await pressWithCapsLock(page, "U", true); // the Shift layer of the lit key: wrong
+    await settled(page);
+    expect(await errorShown(page)).toBe(1);
+    expect((await characterClasses(page))[0]).toBe("dict-char-current");
+
+    await pressWithCapsLock(page, "CapsLock", false);
+    await expect.poll(() => notice.count()).toBe(0);
+    await pressWithCapsLock(page, "u", false);
+    await expect.poll(() => errorShown(page)).toBe(0);
   });
 });
 

@@ -3,6 +3,7 @@ import type { ItemRef } from "../common/itemPlacer.ts";
 import type { ArenaStar } from "./arenaStars.ts";
 import type { Fruit, Slash } from "./fruitRound.ts";
 import { particleOffsets, type FruitColor } from "./fruitTables.ts";
+import { CapsLockNotice } from "../../shell/CapsLockNotice.tsx";
 
 /** A combo is worth celebrating from this many slices in a row. */
 const comboShownFrom = 3;
@@ -66,6 +67,7 @@ const SlashView = memo(function SlashView({ slash }: { slash: Slash }) {
 export function FruitArena({ measureRef, stars, fruits, fruitRef, slashes, combo }: FruitArenaProps) {
   return (
     <div ref={measureRef} className="fn-arena" data-testid="fruit-arena">
+      <CapsLockNotice placement="inside" />
       <Stars stars={stars} />
       {fruits.map((fruit) => (
         <FruitView key={fruit.id} char={fruit.char} color={fruit.color} elementRef={fruitRef(fruit.id)} />
