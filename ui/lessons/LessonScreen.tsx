@@ -29,6 +29,7 @@ function catalogueOf(dictionary: DictionaryLoad<LessonSet>): LessonSet | undefin
   return dictionary.status === "loaded" ? dictionary.pool : builtinLessons;
 }
 
+const noExercises: readonly string[] = [];
 const firstExercise: Exercise = { level: "beginner", index: 0, attempt: 0 };
 const notStarted = { percent: 0, completed: false };
 
@@ -76,7 +77,7 @@ export function LessonScreen() {
         : undefined,
     [lessons, exercise.level, progressStore],
   );
-  const exercises = weakPractice?.exercises ?? lessons?.[exercise.level as Exclude<LessonChoice, typeof weakKeysLevel>] ?? [];
+  const exercises = weakPractice?.exercises ?? lessons?.[exercise.level as Exclude<LessonChoice, typeof weakKeysLevel>] ?? noExercises;
   const text = exercises[exercise.index] ?? exercises[0] ?? "";
   const reportProgress = useCallback(
     (percent: number, completed: boolean) => {
