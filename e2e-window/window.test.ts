@@ -235,9 +235,8 @@ test("progress recorded in one run is on the progress screen after the program i
     await session.navigate("lumbrasa://app/learn/");
     await pageAt(session, "lumbrasa://app/learn/");
     // Every first beginner exercise starts with a single-key character; the grave key types a cluster instead.
-    // The screen is in the document before its script runs, with the built-in lessons, and the dictionary's
-    // lessons (four in the first level against five) replace them once they arrive: keys typed before that
-    // are not judged, or are judged against another text, and the two misses land on different keys.
+    // The screen shows no text until the dictionary's lessons are in (five in the first level, against four
+    // built-in ones): keys typed before that are not judged.
     await eventually(
       () =>
         session

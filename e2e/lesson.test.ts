@@ -2,7 +2,7 @@ import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { builtinLessons } from "../ui/lessons/builtinLessons.ts";
 import { startApp, type App } from "./harness.ts";
-import { answerDictionary, litKeys, pressLayoutKeys, pressTextKeys, settled } from "./typing.ts";
+import { answerDictionary, litKeys, pressLayoutKeys, pressTextKeys, pressWithCapsLock, settled } from "./typing.ts";
 import { entriesWithMeanings } from "../ui/dictionary/testEntries.ts";
 
 let app: App;
@@ -19,6 +19,7 @@ async function openBuiltinLessons(): Promise<Page> {
   const page = await app.newPage();
   await answerDictionary(page, { status: 404, text: "missing" });
   await page.goto("/learn/");
+  await expect.poll(() => exerciseText(page)).toBe(builtinLessons.beginner[0]);
   return page;
 }
 
@@ -166,6 +167,90 @@ describe("choosing what to type", () => {
     await expect.poll(() => page.locator("#learn-exercise-select").inputValue()).toBe("0");
     await page.selectOption("#learn-exercise-select", "5");
     await expect.poll(() => exerciseText(page)).toBe(words[0]);
+  });
+});
+
+describe("Caps Lock", () => {
+  test("while it is on a notice says so, and the keys are judged as before", async () => {
+    const page = await openBuiltinLessons();
+    const notice = page.getByTestId("caps-lock-notice");
+
+    await pressWithCapsLock(page, "CapsLock", true);
+    await expect.poll(() => notice.textContent()).toBe("Caps Lock is on: letter keys type their Shift layer");
+    await expect.poll(() => errorShown(page)).toBe(1);
+    await pressWithCapsLock(page, "U", true); // the Shift layer of the lit key: wrong
+    await settled(page);
+    expect(await errorShown(page)).toBe(1);
+    expect((await characterClasses(page))[0]).toBe("dict-char-current");
+
+    await pressWithCapsLock(page, "CapsLock", false);
+    await expect.poll(() => notice.count()).toBe(0);
+    await pressWithCapsLock(page, "u", false);
+    await expect.poll(() => errorShown(page)).toBe(0);
+  });
+});
+
+describe("the first text", () => {
+  test("waits for the dictionary: no text shows while it loads, and keys pressed then change nothing", async () => {
+    const page = await app.newPage();
+    let answer: (() => Promise<void>) | undefined;
+    const requested = new Promise<void>((resolve) => {
+      void page.route("**/englishtopwo.json", (route) => {
+        answer = () => route.fulfill({ status: 200, contentType: "application/json", body: JSON.stringify(entriesWithMeanings("\u1000\u102D")) });
+        resolve();
+      });
+    });
+    await page.goto("/learn/");
+    await requested;
+
+    await expect.poll(() => page.locator(".lesson-loading").textContent()).toBe("Loading lessons...");
+    await page.keyboard.press("u");
+    await settled(page);
+    expect(await page.getByTestId("exercise-text").count()).toBe(0);
+
+    await answer!();
+    // The first derived exercise is the home-row drill, and nothing typed before it counts.
+    await expect.poll(() => exerciseText(page)).toBe("\u1060 \u103C \u102D \u102F \u103B \u1030 \u1066 \u1038 \u102B \u1037");
+    expect(await page.locator(".lesson-loading").count()).toBe(0);
+    expect((await characterClasses(page))[0]).toBe("dict-char-current");
+    await page.keyboard.press("f");
+    await expect.poll(async () => (await characterClasses(page))[0]).toBe("dict-char-correct");
+  });
+});
+
+describe("what the learner's progress keeps", () => {
+  test("a text typed by following the lit keys is recorded under those keys, and a wrong key under the lit one", async () => {
+    const page = await app.newPage();
+    const phaJaI = "\u1016\u103B\u102D\u1069\u1037"; // the grave accent key's whole output
+    await answerDictionary(page, { body: entriesWithMeanings(phaJaI) });
+    await page.goto("/learn/");
+    await expect.poll(() => page.locator("#learn-exercise-select option").count()).toBe(6);
+    await page.selectOption("#learn-exercise-select", "5");
+    await expect.poll(() => exerciseText(page)).toBe(phaJaI);
+
+    await page.keyboard.press("q"); // wrong where z is lit
+    // The keys lit one after another, each pressed as soon as it lights.
+    for (const { lit, keyValue } of [
+      { lit: ["z"], keyValue: "z" },
+      { lit: ["s"], keyValue: "s" },
+      { lit: ["d"], keyValue: "d" },
+      { lit: ["ShiftRight", "q"], keyValue: "Q" },
+      { lit: ["h"], keyValue: "h" },
+    ]) {
+      await expect.poll(async () => (await litKeys(page)).sort()).toEqual(lit);
+      if (keyValue === "Q") await page.keyboard.down("Shift");
+      await page.keyboard.press(keyValue);
+      if (keyValue === "Q") await page.keyboard.up("Shift");
+    }
+    await expect.poll(() => card(page).getAttribute("class")).toContain("dict-word-card-done");
+
+    await page.click("a.back-button");
+    await page.click("a.menu-card-violet");
+    const heatTitle = (key: string) => page.getByTestId("progress-heat-map").locator(`[data-key="${key}"]`).getAttribute("title");
+    await expect.poll(() => heatTitle("z")).toContain("\u1016: 1 wrong of 2");
+    await expect.poll(() => heatTitle("q")).toContain("\u1069: 0 wrong of 1"); // Shift+Q, the upper half
+    await expect.poll(() => heatTitle("`")).toBe("\u103D\u1037: not typed yet; " + phaJaI + ": not typed yet");
+    await expect.poll(() => heatTitle("y")).toContain("\u1069\u1037: not typed yet");
   });
 });
 

@@ -89,3 +89,19 @@ export async function pressLayoutKeys(page: Page, text: string, insertHint: () =
     }
   }
 }
+
+/**
+ * A key press as the browser reports it with Caps Lock on or off. Headless Chromium keeps no Caps Lock state
+ * of its own (its key events never carry the modifier), so the events are sent by the page with the modifier
+ * set as a real keyboard's would be.
+ */
+export async function pressWithCapsLock(page: Page, key: string, capsLock: boolean): Promise<void> {
+  await page.evaluate(
+    ({ key, capsLock }) => {
+      for (const type of ["keydown", "keyup"]) {
+        window.dispatchEvent(new KeyboardEvent(type, { key, modifierCapsLock: capsLock, bubbles: true, cancelable: true }));
+      }
+    },
+    { key, capsLock },
+  );
+}

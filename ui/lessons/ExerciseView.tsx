@@ -9,6 +9,7 @@ import { useElementSize, type ElementSize } from "../shell/useElementSize.ts";
 import { useWindowDimension } from "../shell/useWindowDimension.ts";
 import { ExerciseText } from "./ExerciseText.tsx";
 import { lessonKeyboardScale, longExerciseLength } from "./keyboardScale.ts";
+import { CapsLockNotice } from "../shell/CapsLockNotice.tsx";
 
 export interface ExerciseViewProps {
   readonly text: string;
@@ -52,6 +53,7 @@ export const ExerciseView = memo(function ExerciseView({ text, isLast, onProgres
   return (
     <div className="lesson-exercise">
       <div className={wordCardClass(state)} data-testid="exercise-card">
+        <CapsLockNotice />
         <div className={`dict-target ${textClass}`}>
           <span className="dict-target-label lesson-target-label">Type this text</span>
           <ExerciseText text={text} typed={state.typed} />

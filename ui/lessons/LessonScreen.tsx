@@ -1,5 +1,6 @@
 import { RotateCcw } from "lucide-react";
 import { useCallback, useMemo, useState } from "react";
+import type { DictionaryLoad } from "../dictionary/loadDictionaryPool.ts";
 import { useDictionary } from "../dictionary/useDictionary.ts";
 import { lessonBackLink } from "../shell/backLinks.ts";
 import { progressItemId, useFinishedItems, useProgress } from "../shell/progressPort.ts";
@@ -22,16 +23,23 @@ interface Exercise {
   readonly attempt: number;
 }
 
+/** The dictionary's lessons once it has arrived, the built-in ones when it cannot be had; undefined while it loads. */
+function catalogueOf(dictionary: DictionaryLoad<LessonSet>): LessonSet | undefined {
+  if (dictionary.status === "loading") return undefined;
+  return dictionary.status === "loaded" ? dictionary.pool : builtinLessons;
+}
+
+const noExercises: readonly string[] = [];
 const firstExercise: Exercise = { level: "beginner", index: 0, attempt: 0 };
 const notStarted = { percent: 0, completed: false };
 
 /** The lesson screen: choose a level and an exercise, then type it with the keyboard's help. */
 export function LessonScreen() {
-  const [lessons, setLessons] = useState<LessonSet>(builtinLessons);
   const [exercise, setExercise] = useState(firstExercise);
   const [progress, setProgress] = useState(notStarted);
   const dictionary = useDictionary(lessonCatalogueSelection);
-  const [derivedApplied, setDerivedApplied] = useState(false);
+  // No text is shown until the catalogue is settled: one shown earlier would be replaced under the learner.
+  const lessons = catalogueOf(dictionary);
   const progressStore = useProgress();
 
   const restart = useCallback(
@@ -49,38 +57,27 @@ export function LessonScreen() {
     },
     [progressStore, restart],
   );
-  // The place last used, clamped to the catalogue in hand; a larger one is found again when the dictionary's arrives.
-  const reopen = useCallback(
-    (set: LessonSet) => {
-      const place = progressStore.lastPlace("lesson");
-      const level = place !== undefined && isLessonChoice(place.level) ? place.level : undefined;
-      // The weak-key level is drawn afresh on each visit, so its place is its start.
-      if (level === weakKeysLevel) restart(level, 0);
-      else if (level !== undefined) restart(level, Math.min(place!.index, set[level].length - 1));
-      return level !== undefined;
-    },
-    [progressStore, restart],
-  );
-  // After hydration, so the page rendered ahead of time and its first client drawing agree.
+  // The place last used, clamped to the catalogue; after hydration, so the page rendered ahead of time and
+  // its first client drawing agree.
   const hydrated = useHydrated();
   const [reopened, setReopened] = useState(false);
-  if (hydrated && !reopened) {
+  if (hydrated && lessons !== undefined && !reopened) {
     setReopened(true);
-    reopen(builtinLessons);
-  }
-
-  // The derived catalogue replaces the built-in one once, and the chosen level starts over.
-  if (!derivedApplied && dictionary.status === "loaded") {
-    setDerivedApplied(true);
-    setLessons(dictionary.pool);
-    if (!reopen(dictionary.pool)) restart(exercise.level, 0);
+    const place = progressStore.lastPlace("lesson");
+    const level = place !== undefined && isLessonChoice(place.level) ? place.level : undefined;
+    // The weak-key level is drawn afresh on each visit, so its place is its start.
+    if (level === weakKeysLevel) restart(level, 0);
+    else if (level !== undefined) restart(level, Math.min(place!.index, lessons[level].length - 1));
   }
 
   const weakPractice = useMemo(
-    () => (exercise.level === weakKeysLevel ? weakKeyPractice(lessons, progressStore.weakKeys(), Math.random) : undefined),
+    () =>
+      exercise.level === weakKeysLevel && lessons !== undefined
+        ? weakKeyPractice(lessons, progressStore.weakKeys(), Math.random)
+        : undefined,
     [lessons, exercise.level, progressStore],
   );
-  const exercises = weakPractice?.exercises ?? lessons[exercise.level as Exclude<LessonChoice, typeof weakKeysLevel>];
+  const exercises = weakPractice?.exercises ?? lessons?.[exercise.level as Exclude<LessonChoice, typeof weakKeysLevel>] ?? noExercises;
   const text = exercises[exercise.index] ?? exercises[0] ?? "";
   const reportProgress = useCallback(
     (percent: number, completed: boolean) => {
@@ -122,13 +119,17 @@ export function LessonScreen() {
     <ScreenFrame heading="Learn Typing" back={lessonBackLink} controls={controls}>
       <div className="page-body lesson-body animate-fade-in">
         {weakPractice !== undefined && <WeakKeysNote keyOutputs={weakPractice.keyOutputs} />}
-        <ExerciseView
-          key={`${exercise.level}/${exercise.index}/${exercise.attempt}`}
-          text={text}
-          isLast={exercise.index >= exercises.length - 1}
-          onProgress={reportProgress}
-          onNext={goToNext}
-        />
+        {lessons === undefined ? (
+          <p className="lesson-loading">Loading lessons...</p>
+        ) : (
+          <ExerciseView
+            key={`${exercise.level}/${exercise.index}/${exercise.attempt}`}
+            text={text}
+            isLast={exercise.index >= exercises.length - 1}
+            onProgress={reportProgress}
+            onNext={goToNext}
+          />
+        )}
       </div>
     </ScreenFrame>
   );

@@ -4,6 +4,7 @@ import { drawnStretch, placedCodePoints } from "../keyboard/codePoints.ts";
 import { progressPercent, type TypingState } from "../keyboard/typingStep.ts";
 import { TypingMessage } from "../keyboard/TypingMessage.tsx";
 import { wordCardClass } from "../keyboard/wordCardClass.ts";
+import { CapsLockNotice } from "../shell/CapsLockNotice.tsx";
 
 function boxClass(position: number, typedLength: number): string {
   if (position < typedLength) return "dict-char-box dict-char-box-correct";
@@ -38,6 +39,7 @@ const lastWordHint = "That was the last word: go on with Prev or Random.";
 export function PracticeWordCard({ target, typing, isLast }: { target: string; typing: TypingState; isLast: boolean }) {
   return (
     <div className={`${wordCardClass(typing)} dict-practice-card`} data-testid="practice-card">
+      <CapsLockNotice />
       <div className="dict-practice-card-head">
         <span className="dict-practice-card-title">
           <span className="dict-practice-dot animate-pulse-soft" aria-hidden="true" />

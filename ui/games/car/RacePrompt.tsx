@@ -1,4 +1,5 @@
 import type { RaceFeedback } from "./race.ts";
+import { CapsLockNotice } from "../../shell/CapsLockNotice.tsx";
 
 /** The streak earns a badge from this many keys in a row. */
 const streakShownFrom = 3;
@@ -12,6 +13,7 @@ const feedbackClass: Record<RaceFeedback, string> = {
 export function RacePrompt({ target, feedback, streak }: { target: string; feedback: RaceFeedback; streak: number }) {
   return (
     <section className={feedbackClass[feedback]} aria-label="Prompt">
+      <CapsLockNotice />
       <span className="race-prompt-label">TYPE THIS CHARACTER</span>
       <span className="race-prompt-target" data-testid="race-target">
         {target}

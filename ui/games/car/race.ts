@@ -1,4 +1,5 @@
-import { judgedKey } from "../../keyboard/judgedKey.ts";
+import { creditedKey } from "../../keyboard/judgedKey.ts";
+import { litKeyValue } from "../../keyboard/lighting.ts";
 import { mapKey } from "../../keyboard/mapping.ts";
 import type { FinishedItem, JudgedKey } from "../../shell/progressPort.ts";
 import type { GamePhase } from "../common/gamePhase.ts";
@@ -150,7 +151,7 @@ export function judgeKey(
 /** A judged key as the learner's progress keeps it; undefined once the race is over. */
 export function raceJudgedKey(race: RaceState, keyValue: string): JudgedKey | undefined {
   if (race.phase !== "playing") return undefined;
-  return judgedKey(race.target, "", keyValue, mapKey(keyValue) === race.target);
+  return creditedKey(keyValue, mapKey(keyValue) === race.target, litKeyValue({ currentKey: race.target }));
 }
 
 /** The countdown belongs to no round yet: keys are not judged until the race is on. */

@@ -3,6 +3,7 @@ import type { ReactNode } from "react";
 import type { FieldTarget } from "./fieldRound.ts";
 import { GameKeyboardStrip, type FieldGameTheme } from "./GameKeyboardStrip.tsx";
 import type { FieldGame } from "./useFieldGame.ts";
+import { CapsLockNotice } from "../../shell/CapsLockNotice.tsx";
 
 interface PlayFieldProps<Target extends FieldTarget> {
   readonly game: Omit<FieldGame<Target>, "attachField">;
@@ -35,6 +36,7 @@ export function PlayField<Target extends FieldTarget>({
   return (
     <div className="field-play">
       <div ref={attachField} className={`field-box ${fieldClassName}`} data-testid="play-field">
+        <CapsLockNotice placement="inside" />
         {scenery}
         {game.round.targets.map((target) => (
           <div key={target.id} ref={game.targetRef(target.id)} className="field-target">

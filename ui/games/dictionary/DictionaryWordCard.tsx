@@ -1,6 +1,7 @@
 import { Info } from "lucide-react";
 import { placedCodePoints } from "../../keyboard/codePoints.ts";
 import { wordTypedPercent, type DictionaryRound } from "./dictionaryRound.ts";
+import { CapsLockNotice } from "../../shell/CapsLockNotice.tsx";
 
 function cardClass(flash: boolean, lastKeyCorrect: boolean): string {
   if (flash) return "dict-game-card dict-game-card-correct";
@@ -19,6 +20,7 @@ export function DictionaryWordCard({ round, flash, showEnglish }: { round: Dicti
   const percent = wordTypedPercent(round);
   return (
     <div className={cardClass(flash, round.lastKeyCorrect)} data-testid="dict-game-card">
+      <CapsLockNotice />
       {showEnglish && word !== "" && (
         <div className="dict-game-meaning">
           <Info size={16} aria-hidden="true" />

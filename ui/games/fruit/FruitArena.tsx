@@ -3,6 +3,7 @@ import type { ItemRef } from "../common/itemPlacer.ts";
 import type { ArenaStar } from "./arenaStars.ts";
 import { comboFrom, type Fruit, type Slash } from "./fruitRound.ts";
 import { particleOffsets, type FruitColor } from "./fruitTables.ts";
+import { CapsLockNotice } from "../../shell/CapsLockNotice.tsx";
 
 interface FruitArenaProps {
   readonly measureRef: (element: HTMLDivElement | null) => void;
@@ -63,6 +64,7 @@ const SlashView = memo(function SlashView({ slash }: { slash: Slash }) {
 export function FruitArena({ measureRef, stars, fruits, fruitRef, slashes, combo }: FruitArenaProps) {
   return (
     <div ref={measureRef} className="fn-arena" data-testid="fruit-arena">
+      <CapsLockNotice placement="inside" />
       <Stars stars={stars} />
       {fruits.map((fruit) => (
         <FruitView key={fruit.id} char={fruit.char} color={fruit.color} elementRef={fruitRef(fruit.id)} />

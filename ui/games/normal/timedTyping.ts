@@ -1,6 +1,7 @@
 import { applyCompositeInput, nextExpectedText, nextExpectedUnit } from "../../keyboard/composite.ts";
 import { dropLastGrapheme, mapTextByGraphemes } from "../../keyboard/graphemes.ts";
-import { judgedKey } from "../../keyboard/judgedKey.ts";
+import { creditedKey } from "../../keyboard/judgedKey.ts";
+import { litKeyValue } from "../../keyboard/lighting.ts";
 import { keyMap, mapKey } from "../../keyboard/mapping.ts";
 import type { JudgedKey } from "../../shell/progressPort.ts";
 import { compositeAt, compositeSequences } from "./compositeSequences.ts";
@@ -110,14 +111,12 @@ export function timedKeyStep(
 }
 
 /**
- * A key step as the learner's progress keeps it: the keys judged on the text, Backspace aside. The key
- * expected types the next part of a composite under way, otherwise the unit the text asks for next.
+ * A key step as the learner's progress keeps it: the keys judged on the text, Backspace aside; a wrong key
+ * counts against the key the on-screen keyboard lights.
  */
 export function timedJudgedKey(target: string, typing: TimedTyping, keyValue: string, step: TimedKeyStep): JudgedKey | undefined {
   if (step.kind !== "type" || keyValue === "Backspace") return undefined;
-  const { pending } = typing;
-  const expected = pending ? (pending.seq[pending.index] ?? pending.expect) : (nextExpectedUnit(target, typing.typed) ?? "");
-  return judgedKey(expected, "", keyValue, !step.error);
+  return creditedKey(keyValue, !step.error, litKeyValue(nextStep(target, typing)));
 }
 
 /**
