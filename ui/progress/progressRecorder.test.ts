@@ -2,15 +2,16 @@ import { describe, expect, it } from "vitest";
 import { progressItemId } from "../shell/progressPort.ts";
 import { ProgressRecorder, writeDelayMs } from "./progressRecorder.ts";
 import { progressStorageKey } from "./progressStorage.ts";
+import { parseProgress } from "./progressValidation.ts";
 
-function recorderWithFakes() {
+function recorderWithFakes(date = 1_700_000_000_000) {
   const writes: string[] = [];
   const timers: { run: () => void; ms: number }[] = [];
   let now = 0;
   const recorder = new ProgressRecorder({
     storage: { getItem: () => null, setItem: (key, value) => key === progressStorageKey && writes.push(value) },
     now: () => now,
-    date: () => 1_700_000_000_000,
+    date: () => date,
     setTimer: (run, ms) => timers.push({ run, ms }),
   });
   const runTimers = () => timers.splice(0).forEach((timer) => timer.run());
@@ -63,5 +64,15 @@ describe("ProgressRecorder", () => {
     recorder.finished({ screen: "practice", level: "dictionary", item: "x", textLength: 1 });
     expect(calls).toBe(1);
     expect(recorder.finishedItems("practice", "dictionary")).not.toBe(before);
+  });
+
+  it("keeps the keys but not the result of an item finished with the clock set before 1970", () => {
+    const { recorder, writes } = recorderWithFakes(-86_400_000);
+    recorder.keyJudged({ pressed: "p", expected: "p", correct: true });
+    recorder.finished({ screen: "lesson", level: "beginner", item: "p", textLength: 1 });
+    recorder.flush();
+
+    expect(parseProgress(writes.at(-1)!)).toEqual({ kind: "ok", record: expect.objectContaining({ results: [], exercises: {} }) });
+    expect(recorder.current().keys.p!.presses).toBe(1);
   });
 });

@@ -9,6 +9,7 @@ import {
 import { addKeyPress } from "./keyStats.ts";
 import { emptyProgress, type ProgressRecord } from "./progressRecord.ts";
 import { loadProgress, saveProgress, type ProgressStorage } from "./progressStorage.ts";
+import { isKeepableResult } from "./progressValidation.ts";
 import { addResult, freshAttempt, resultOf, type Attempt } from "./results.ts";
 import { weakKeys } from "./weakKeys.ts";
 
@@ -55,8 +56,11 @@ export class ProgressRecorder implements ProgressPort {
 
   finished(item: FinishedItem): void {
     const itemId = item.item === undefined ? undefined : progressItemId(item.item);
-    addResult(this.record, resultOf(this.attempt, item, this.environment.date()), itemId);
+    const result = resultOf(this.attempt, item, this.environment.date());
     this.attempt = freshAttempt();
+    // A result the store could not read back (a clock set before 1970) is not kept; its keys are.
+    if (!isKeepableResult(result)) return;
+    addResult(this.record, result, itemId);
     this.finishedCache.clear();
     this.changed();
     this.notify();

@@ -49,7 +49,7 @@ describe("saveProgress", () => {
     const room = JSON.stringify({ ...record, results: record.results.slice(0, 20) }).length + 200;
     const storage = fakeStorage({}, room);
 
-    expect(saveProgress(storage, record)).toBe(true);
+    expect(saveProgress(storage, record)).toMatchObject({ saved: true });
     const saved = loadProgress(storage).record;
     expect(saved.results.length).toBeLessThan(64);
     expect(saved.results.at(-1)!.date).toBe(63_000); // the newest stay
@@ -58,6 +58,18 @@ describe("saveProgress", () => {
   });
 
   it("reports a record that does not fit even without results", () => {
-    expect(saveProgress(fakeStorage({}, 10), emptyProgress())).toBe(false);
+    expect(saveProgress(fakeStorage({}, 10), emptyProgress())).toEqual({ saved: false, reason: "the storage is full" });
+  });
+
+  it.each([
+    { name: "an infinite score", fields: { score: Infinity }, reason: "score of result 1 is not a number" },
+    { name: "a date before 1970", fields: { date: -1 }, reason: "date of result 1 is not a date" },
+    { name: "a date in the year 10000", fields: { date: Date.UTC(10000, 0, 1) }, reason: "date of result 1 is not a date" },
+    { name: "a time of NaN", fields: { timeMs: NaN }, reason: "timeMs of result 1 is not a count" },
+  ])("saves nothing it could not read back: $name", ({ fields, reason }) => {
+    const storage = fakeStorage({ [progressStorageKey]: "kept" });
+    const outcome = saveProgress(storage, { ...emptyProgress(), results: [{ ...result(1), ...fields }] });
+    expect(outcome).toEqual({ saved: false, reason: `it could not be read back: ${reason}` });
+    expect(storage.items[progressStorageKey]).toBe("kept");
   });
 });

@@ -1,6 +1,6 @@
 import { emptyProgress, type ProgressRecord } from "./progressRecord.ts";
 import { foldOldResults } from "./results.ts";
-import { parseProgress } from "./progressValidation.ts";
+import { parseProgress, unreadableBecause } from "./progressValidation.ts";
 
 export const progressStorageKey = "lumbrasa-progress";
 /** Where data that cannot be read is kept, so a later version or a helper can still recover it. */
@@ -40,17 +40,27 @@ export function loadProgress(storage: ProgressStorage): LoadedProgress {
   return { record: emptyProgress(), notice: setAsideNotice };
 }
 
+export type SaveOutcome = { readonly saved: true; readonly text: string } | { readonly saved: false; readonly reason: string };
+
+function isStorageFull(error: unknown): boolean {
+  return error instanceof DOMException && error.name === "QuotaExceededError";
+}
+
 /**
- * Writes the record; when storage is full, the oldest results are folded into daily totals, half at a time,
- * until it fits. Returns whether it was written.
+ * Writes the record, once it is known to read back as it is; when storage is full, the oldest results are
+ * folded into daily totals, half at a time, until it fits.
  */
-export function saveProgress(storage: ProgressStorage, record: ProgressRecord): boolean {
+export function saveProgress(storage: ProgressStorage, record: ProgressRecord): SaveOutcome {
+  const unreadable = unreadableBecause(record);
+  if (unreadable !== undefined) return { saved: false, reason: `it could not be read back: ${unreadable}` };
   for (;;) {
+    const text = JSON.stringify(record);
     try {
-      storage.setItem(progressStorageKey, JSON.stringify(record));
-      return true;
-    } catch {
-      if (record.results.length === 0) return false;
+      storage.setItem(progressStorageKey, text);
+      return { saved: true, text };
+    } catch (error) {
+      if (!isStorageFull(error)) return { saved: false, reason: error instanceof Error ? error.message : String(error) };
+      if (record.results.length === 0) return { saved: false, reason: "the storage is full" };
       foldOldResults(record, Math.floor(record.results.length / 2));
     }
   }
