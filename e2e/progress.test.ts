@@ -121,3 +121,51 @@ test("a round of the normal game counts in the totals, and its wrong key shows o
   await expect.poll(() => heatTitle(page, keyOf(ka))).toContain(`${ka}: 1 wrong of 2`);
   await expect.poll(() => missedList(page)).toContain(`you pressed ${wrongRow.lower} instead of ${ka} once`);
 });
+
+/** A progress file holding one lesson result and one key missed once, as the tutor writes it. */
+const oneResultRecord = {
+  version: 1,
+  keys: { u: { presses: 2, errors: 1, times: Array(11).fill(0), instead: { i: 1 } } },
+  exercises: {},
+  results: [{ screen: "lesson", level: "beginner", length: 5, timeMs: 9000, netWpm: 6, grossWpm: 6.7, accuracy: 83, errors: 1, date: Date.UTC(2026, 0, 5) }],
+  daily: {},
+  places: {},
+};
+const asFile = (text: string) => ({ name: "progress.json", mimeType: "application/json", buffer: Buffer.from(text) });
+const progressMessage = (page: Page) => page.locator(".progress-actions + .progress-message").textContent();
+
+test("an import is reported as done only when it was saved, and what it saved is there after a restart", async () => {
+  const page = await app.newPage();
+  await page.goto("/progress/");
+  const importFile = page.getByTestId("progress-import-file");
+
+  await importFile.setInputFiles(asFile(JSON.stringify(oneResultRecord).padEnd(5_000_001)));
+  await expect.poll(() => progressMessage(page)).toBe("This file is larger than 5 MB, too large for a progress file; nothing was changed.");
+
+  // A field the store does not know, nested deeper than a record can be written out, is left behind.
+  const deep = JSON.stringify({ ...oneResultRecord, note: 0 }).replace('"note":0', `"note":${"[".repeat(100_000)}${"]".repeat(100_000)}`);
+  await importFile.setInputFiles(asFile(deep));
+  await expect.poll(() => progressMessage(page)).toBe("Progress imported.");
+  await page.reload();
+  const output = (keyValue: string) => layoutRows.find(({ key }) => key === keyValue)!.lower;
+  await expect.poll(() => missedList(page)).toContain(`you pressed ${output("i")} instead of ${output("u")} once`);
+});
+
+test("an import that the full storage cannot take says so and changes nothing", async () => {
+  const page = await app.newPage();
+  await page.goto("/progress/");
+  await page.evaluate(() => {
+    for (let size = 1 << 22, index = 0; size >= 1; ) {
+      try {
+        localStorage.setItem(`filler-${index}`, "x".repeat(size));
+        index += 1;
+      } catch {
+        size = Math.floor(size / 2);
+      }
+    }
+  });
+
+  await page.getByTestId("progress-import-file").setInputFiles(asFile(JSON.stringify(oneResultRecord)));
+  await expect.poll(() => progressMessage(page)).toBe("The progress could not be saved (the storage is full); nothing was changed.");
+  await expect.poll(() => page.locator(".progress-empty").first().textContent()).toBe("No missed keys yet.");
+});

@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { progressItemId } from "../shell/progressPort.ts";
 import { ProgressRecorder, writeDelayMs } from "./progressRecorder.ts";
+import { emptyProgress } from "./progressRecord.ts";
 import { progressStorageKey } from "./progressStorage.ts";
 import { parseProgress } from "./progressValidation.ts";
 
@@ -74,5 +75,23 @@ describe("ProgressRecorder", () => {
 
     expect(parseProgress(writes.at(-1)!)).toEqual({ kind: "ok", record: expect.objectContaining({ results: [], exercises: {} }) });
     expect(recorder.current().keys.p!.presses).toBe(1);
+  });
+
+  it("leaves the record as it was when an imported one cannot be saved, and says why", () => {
+    const recorder = new ProgressRecorder({
+      storage: { getItem: () => null, setItem: () => { throw new DOMException("full", "QuotaExceededError"); } },
+      now: () => 0,
+      date: () => 1_700_000_000_000,
+      setTimer: () => undefined,
+    });
+    recorder.keyJudged({ pressed: "p", expected: "p", correct: true });
+    const before = recorder.current();
+
+    expect(recorder.replace({ ...emptyProgress(), places: { lesson: { level: "expert", index: 2 } } })).toEqual({
+      saved: false,
+      reason: "the storage is full",
+    });
+    expect(recorder.current()).toBe(before);
+    expect(recorder.lastPlace("lesson")).toBeUndefined();
   });
 });

@@ -8,7 +8,7 @@ import {
 } from "../shell/progressPort.ts";
 import { addKeyPress } from "./keyStats.ts";
 import { emptyProgress, type ProgressRecord } from "./progressRecord.ts";
-import { loadProgress, saveProgress, type ProgressStorage } from "./progressStorage.ts";
+import { loadProgress, saveProgress, type ProgressStorage, type SaveOutcome } from "./progressStorage.ts";
 import { isKeepableResult } from "./progressValidation.ts";
 import { addResult, freshAttempt, resultOf, type Attempt } from "./results.ts";
 import { weakKeys } from "./weakKeys.ts";
@@ -104,21 +104,24 @@ export class ProgressRecorder implements ProgressPort {
     return this.record;
   }
 
-  /** Takes an imported or reset record in place of the current one and writes it at once. */
-  replace(record: ProgressRecord = emptyProgress()): void {
+  /** Takes an imported or reset record in place of the current one once it is written; unwritten, nothing changes. */
+  replace(record: ProgressRecord = emptyProgress()): SaveOutcome {
+    const outcome = saveProgress(this.environment.storage, record);
+    if (!outcome.saved) return outcome;
     this.record = record;
     this.attempt = freshAttempt();
     this.finishedCache.clear();
-    this.dirty = true;
-    this.flush();
+    this.dirty = false;
     this.notify();
+    return outcome;
   }
 
   /** Writes pending changes now: when a screen is left or the page goes. */
   flush(): void {
     if (!this.dirty) return;
+    const outcome = saveProgress(this.environment.storage, this.record);
+    if (!outcome.saved) return;
     this.dirty = false;
-    saveProgress(this.environment.storage, this.record);
   }
 
   private changed(): void {
