@@ -169,3 +169,34 @@ test("an import that the full storage cannot take says so and changes nothing", 
   await expect.poll(() => progressMessage(page)).toBe("The progress could not be saved (the storage is full); nothing was changed.");
   await expect.poll(() => page.locator(".progress-empty").first().textContent()).toBe("No missed keys yet.");
 });
+
+/** Judged keys in the store as `page` reads it. */
+const storedPresses = (page: Page) =>
+  page.evaluate(() => {
+    const record = JSON.parse(localStorage.getItem("lumbrasa-progress") ?? '{"keys":{}}') as { keys: Record<string, { presses: number }> };
+    return Object.values(record.keys).reduce((sum, stats) => sum + stats.presses, 0);
+  });
+
+test("two pages of the program on one profile keep the keys typed in both", async () => {
+  const first = await app.newPage();
+  const second = await first.context().newPage();
+  for (const page of [first, second]) {
+    await answerDictionary(page, { body: [] });
+    await page.goto(`${app.baseUrl}/learn/`);
+    await page.waitForFunction(() => !document.querySelector("#root[aria-busy]"));
+    await expect.poll(() => page.locator("#learn-exercise-select option").count()).toBe(5);
+  }
+  // The grave key types a cluster no drill starts with: each press is a judged wrong key.
+  const pressWrongKeys = async (page: Page, count: number, written: number) => {
+    for (let index = 0; index < count; index += 1) await page.keyboard.press("`");
+    await expect.poll(() => storedPresses(page)).toBeGreaterThanOrEqual(written);
+  };
+
+  await pressWrongKeys(first, 2, 2);
+  await pressWrongKeys(second, 3, 3);
+  await pressWrongKeys(first, 2, 4);
+
+  await expect.poll(() => storedPresses(second)).toBe(7);
+  await second.goto(`${app.baseUrl}/progress/`);
+  await expect.poll(() => second.locator(".progress-stat", { hasText: "Keys" }).locator(".stat-value").textContent()).toBe("7");
+});

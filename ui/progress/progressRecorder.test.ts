@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { progressItemId } from "../shell/progressPort.ts";
-import { ProgressRecorder, writeDelayMs } from "./progressRecorder.ts";
+import { noChannel, ProgressRecorder, writeDelayMs, type PublishedRecord } from "./progressRecorder.ts";
 import { emptyProgress } from "./progressRecord.ts";
 import { progressStorageKey } from "./progressStorage.ts";
 import { parseProgress } from "./progressValidation.ts";
@@ -14,19 +14,24 @@ function recorderWithFakes(date = 1_700_000_000_000) {
     now: () => now,
     date: () => date,
     setTimer: (run, ms) => timers.push({ run, ms }),
+    channel: noChannel,
   });
-  const runTimers = () => timers.splice(0).forEach((timer) => timer.run());
+  // A timed write first asks the channel, which answers after the current task.
+  const runTimers = async () => {
+    timers.splice(0).forEach((timer) => timer.run());
+    await new Promise((resolve) => setTimeout(resolve));
+  };
   return { recorder, writes, timers, runTimers, advance: (ms: number) => (now += ms) };
 }
 
 describe("ProgressRecorder", () => {
-  it("writes a burst of keys once, a second after the first", () => {
+  it("writes a burst of keys once, a second after the first", async () => {
     const { recorder, writes, timers, runTimers } = recorderWithFakes();
     for (let index = 0; index < 50; index += 1) recorder.keyJudged({ pressed: "p", expected: "p", correct: true });
     expect(writes).toHaveLength(0);
     expect(timers.map((timer) => timer.ms)).toEqual([writeDelayMs]);
 
-    runTimers();
+    await runTimers();
     expect(writes).toHaveLength(1);
     expect(JSON.parse(writes[0]!).keys.p.presses).toBe(50);
   });
@@ -83,6 +88,7 @@ describe("ProgressRecorder", () => {
       now: () => 0,
       date: () => 1_700_000_000_000,
       setTimer: () => undefined,
+      channel: noChannel,
     });
     recorder.keyJudged({ pressed: "p", expected: "p", correct: true });
     const before = recorder.current();
@@ -93,5 +99,41 @@ describe("ProgressRecorder", () => {
     });
     expect(recorder.current()).toBe(before);
     expect(recorder.lastPlace("lesson")).toBeUndefined();
+  });
+
+  it("keeps the keys of two copies of the program that write in turn, each with a storage of its own", async () => {
+    let published: PublishedRecord | undefined;
+    const channel = { latest: () => Promise.resolve(published), publish: (record: PublishedRecord) => void (published = record) };
+    const copy = () => {
+      const items = new Map<string, string>();
+      const timers: (() => void)[] = [];
+      const recorder = new ProgressRecorder({
+        storage: { getItem: (name) => items.get(name) ?? null, setItem: (name, value) => void items.set(name, value) },
+        now: () => 0,
+        date: () => 1_700_000_000_000,
+        setTimer: (run) => timers.push(run),
+        channel,
+      });
+      const press = async (times: number) => {
+        for (let index = 0; index < times; index += 1) recorder.keyJudged({ pressed: "q", expected: "p", correct: false });
+        timers.splice(0).forEach((run) => run());
+        await new Promise((resolve) => setTimeout(resolve));
+      };
+      return { recorder, items, press };
+    };
+    const first = copy();
+    const second = copy();
+    await new Promise((resolve) => setTimeout(resolve));
+    let redrawn = 0;
+    second.recorder.subscribe(() => (redrawn += 1));
+
+    await first.press(2);
+    await second.press(3);
+    await first.press(2);
+    await second.recorder.takeInOtherWrites();
+
+    expect(parseProgress(first.items.get(progressStorageKey)!)).toMatchObject({ kind: "ok", record: { keys: { p: { presses: 7, errors: 7 } } } });
+    expect(second.recorder.current().keys.p!.presses).toBe(7);
+    expect(redrawn).toBe(2); // once for each write of the first copy it took in
   });
 });
