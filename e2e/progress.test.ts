@@ -200,3 +200,28 @@ test("two pages of the program on one profile keep the keys typed in both", asyn
   await second.goto(`${app.baseUrl}/progress/`);
   await expect.poll(() => second.locator(".progress-stat", { hasText: "Keys" }).locator(".stat-value").textContent()).toBe("7");
 });
+
+test("unreadable progress that cannot be set aside is left as it was, and the progress screen says so", async () => {
+  const page = await app.newPage();
+  await answerDictionary(page, { body: [] });
+  await page.goto("/");
+  const setAside = ["lumbrasa-progress-set-aside", ...[2, 3, 4, 5].map((index) => `lumbrasa-progress-set-aside-${index}`)];
+  await page.evaluate((keys) => {
+    keys.forEach((key, index) => localStorage.setItem(key, `{kept ${index}`));
+    localStorage.setItem("lumbrasa-progress", "{unreadable");
+  }, setAside);
+
+  await page.goto("/learn/");
+  await expect.poll(() => page.locator("#learn-exercise-select option").count()).toBe(5);
+  await page.keyboard.press("`");
+  await page.click("a.back-button");
+  await page.click("a.menu-card-violet");
+  await expect
+    .poll(() => page.locator(".progress-body > .progress-message").textContent())
+    .toBe(
+      "Your saved progress could not be read by this version of the tutor, and there is no room to keep it aside. It is left as it was, and nothing new is saved until you reset or import progress.",
+    );
+
+  const stored = await page.evaluate((keys) => [...keys, "lumbrasa-progress"].map((key) => localStorage.getItem(key)), setAside);
+  expect(stored).toEqual(["{kept 0", "{kept 1", "{kept 2", "{kept 3", "{kept 4", "{unreadable"]);
+});

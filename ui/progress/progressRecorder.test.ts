@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import { progressItemId } from "../shell/progressPort.ts";
 import { noChannel, ProgressRecorder, writeDelayMs, type PublishedRecord } from "./progressRecorder.ts";
 import { emptyProgress } from "./progressRecord.ts";
-import { progressStorageKey } from "./progressStorage.ts";
+import { blockedNotice, keptSetAsideCopies, progressStorageKey, setAsideKey } from "./progressStorage.ts";
 import { parseProgress } from "./progressValidation.ts";
 
 function recorderWithFakes(date = 1_700_000_000_000) {
@@ -135,5 +135,37 @@ describe("ProgressRecorder", () => {
     expect(parseProgress(first.items.get(progressStorageKey)!)).toMatchObject({ kind: "ok", record: { keys: { p: { presses: 7, errors: 7 } } } });
     expect(second.recorder.current().keys.p!.presses).toBe(7);
     expect(redrawn).toBe(2); // once for each write of the first copy it took in
+  });
+
+  it("saves nothing over unreadable data it could not set aside, until the learner resets", () => {
+    const items: Record<string, string> = { [progressStorageKey]: "{broken" };
+    for (let index = 0; index < keptSetAsideCopies; index += 1) items[setAsideKey(index)] = `{old ${index}`;
+    const storage = { getItem: (name: string) => items[name] ?? null, setItem: (name: string, value: string) => void (items[name] = value) };
+    const recorder = new ProgressRecorder({ storage, now: () => 0, date: () => 1_700_000_000_000, setTimer: () => undefined, channel: noChannel });
+
+    recorder.keyJudged({ pressed: "p", expected: "p", correct: true });
+    recorder.flush();
+    expect(items[progressStorageKey]).toBe("{broken");
+    expect(recorder.notice).toBe(blockedNotice);
+
+    expect(recorder.replace()).toMatchObject({ saved: true });
+    expect(recorder.notice).toBeUndefined();
+  });
+
+  it("keeps aside a record another copy published that it cannot read, before writing its own", async () => {
+    const items: Record<string, string> = {};
+    const storage = { getItem: (name: string) => items[name] ?? null, setItem: (name: string, value: string) => void (items[name] = value) };
+    const newer = JSON.stringify({ ...emptyProgress(), version: 99 });
+    const channel = { latest: () => Promise.resolve({ stamp: "newer-1", text: newer }), publish: () => undefined };
+    const recorder = new ProgressRecorder({ storage, now: () => 0, date: () => 1, setTimer: () => undefined, channel });
+    await new Promise((resolve) => setTimeout(resolve));
+    channel.latest = () => Promise.resolve({ stamp: "newer-2", text: newer });
+
+    recorder.keyJudged({ pressed: "p", expected: "p", correct: true });
+    await recorder.takeInOtherWrites();
+    recorder.flush();
+
+    expect(items[setAsideKey(0)]).toBe(newer);
+    expect(parseProgress(items[progressStorageKey]!)).toMatchObject({ kind: "ok", record: { keys: { p: { presses: 1 } } } });
   });
 });

@@ -9,7 +9,14 @@ import {
 import { addKeyPress } from "./keyStats.ts";
 import { emptyProgress, type ProgressRecord } from "./progressRecord.ts";
 import { mergeProgress } from "./progressMerge.ts";
-import { loadProgress, saveProgress, type ProgressStorage, type SaveOutcome } from "./progressStorage.ts";
+import {
+  blockedNotice,
+  loadProgress,
+  saveProgress,
+  setAside,
+  type ProgressStorage,
+  type SaveOutcome,
+} from "./progressStorage.ts";
 import { isKeepableResult, parseProgress } from "./progressValidation.ts";
 import { addResult, freshAttempt, resultOf, type Attempt } from "./results.ts";
 import { weakKeys } from "./weakKeys.ts";
@@ -65,13 +72,16 @@ export class ProgressRecorder implements ProgressPort {
   private writePending = false;
   private readonly listeners = new Set<() => void>();
   private readonly finishedCache = new Map<string, ReadonlySet<string>>();
-  /** Set when stored data had to be set aside at start. */
-  readonly notice: string | undefined;
+  /** Set when stored data had to be set aside, or could not be. */
+  notice: string | undefined;
+  /** Unreadable data is stored that could not be set aside: only the learner's reset or import replaces it. */
+  private blocked: boolean;
 
   constructor(private readonly environment: RecorderEnvironment) {
     const loaded = loadProgress(environment.storage);
     this.record = loaded.record;
     this.notice = loaded.notice;
+    this.blocked = loaded.blocked === true;
     // What was published before this copy read the store is in what it read: each copy writes the store
     // before it publishes.
     void environment.channel
@@ -152,6 +162,8 @@ export class ProgressRecorder implements ProgressPort {
     this.record = record;
     this.unwritten = emptyProgress();
     this.published(outcome.text);
+    this.blocked = false;
+    this.notice = undefined;
     this.attempt = freshAttempt();
     this.finishedCache.clear();
     this.dirty = false;
@@ -161,7 +173,7 @@ export class ProgressRecorder implements ProgressPort {
 
   /** Writes pending changes now, with what this copy knows: when a screen is left or the page goes. */
   flush(): void {
-    if (!this.dirty) return;
+    if (!this.dirty || this.blocked) return;
     const outcome = saveProgress(this.environment.storage, this.record);
     if (!outcome.saved) return;
     this.dirty = false;
@@ -175,9 +187,19 @@ export class ProgressRecorder implements ProgressPort {
     if (latest === undefined || latest.stamp === this.knownStamp) return;
     this.knownStamp = latest.stamp;
     const parsed = parseProgress(latest.text);
-    if (parsed.kind !== "ok") return;
+    if (parsed.kind !== "ok") {
+      // Another copy of a newer version, say: its record is kept aside before this copy writes over it.
+      if (!setAside(this.environment.storage, latest.text)) this.block();
+      return;
+    }
     this.record = mergeProgress(parsed.record, this.unwritten);
     this.finishedCache.clear();
+    this.notify();
+  }
+
+  private block(): void {
+    this.blocked = true;
+    this.notice = blockedNotice;
     this.notify();
   }
 

@@ -1,6 +1,15 @@
 import { describe, expect, it } from "vitest";
 import { emptyProgress, progressVersion, type Result } from "./progressRecord.ts";
-import { loadProgress, progressStorageKey, saveProgress, setAsideStorageKey, type ProgressStorage } from "./progressStorage.ts";
+import {
+  blockedNotice,
+  keptSetAsideCopies,
+  loadProgress,
+  progressStorageKey,
+  saveProgress,
+  setAsideKey,
+  setAsideStorageKey,
+  type ProgressStorage,
+} from "./progressStorage.ts";
 
 /** Local storage holding at most `room` characters of values, as a full profile refuses more. */
 function fakeStorage(items: Record<string, string> = {}, room = Infinity): ProgressStorage & { items: Record<string, string> } {
@@ -33,6 +42,29 @@ describe("loadProgress", () => {
     expect(loaded.record).toEqual(emptyProgress());
     expect(loaded.notice).toMatch(/could not be read/);
     expect(storage.items[setAsideStorageKey]).toBe(stored);
+  });
+
+  it("keeps each unreadable record met under a key of its own, and the same one once", () => {
+    const storage = fakeStorage({ [progressStorageKey]: "{first" });
+    loadProgress(storage);
+    storage.items[progressStorageKey] = "{second";
+    loadProgress(storage);
+    loadProgress(storage);
+
+    expect(Array.from({ length: keptSetAsideCopies }, (_, index) => storage.items[setAsideKey(index)])).toEqual([
+      "{first", "{second", undefined, undefined, undefined,
+    ]);
+  });
+
+  it.each([
+    { name: "every set-aside key is taken", items: Object.fromEntries(Array.from({ length: keptSetAsideCopies }, (_, index) => [setAsideKey(index), `{old ${index}`])), room: Infinity },
+    { name: "the storage has no room for a copy", items: {}, room: 12 },
+  ])("leaves unreadable data where it is and says so when $name", ({ items, room }) => {
+    const storage = fakeStorage({ ...items, [progressStorageKey]: "{broken" }, room);
+    const before = { ...storage.items };
+
+    expect(loadProgress(storage)).toEqual({ record: emptyProgress(), notice: blockedNotice, blocked: true });
+    expect(storage.items).toEqual(before);
   });
 
   it("reads back what was saved", () => {
