@@ -4,7 +4,7 @@
 import { judgedKey } from "../ui/keyboard/judgedKey.ts";
 import { typingStep, freshTypingState, type TypingState } from "../ui/keyboard/typingStep.ts";
 import { deriveLessonSet } from "../ui/lessons/lessonCatalogue.ts";
-import { ProgressRecorder } from "../ui/progress/progressRecorder.ts";
+import { noChannel, ProgressRecorder } from "../ui/progress/progressRecorder.ts";
 import { makeDictionaryFixture } from "../scripts/make-dictionary-fixture.ts";
 import { fullProgressStore } from "./fullProgressStore.ts";
 import { keyValueTyping } from "./keyToDom.ts";
@@ -25,6 +25,7 @@ const recorder = new ProgressRecorder({
   now: () => performance.now(),
   date: () => Date.now(),
   setTimer: () => undefined,
+  channel: noChannel,
 });
 
 function runBatch(recording: boolean): number {

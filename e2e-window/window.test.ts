@@ -228,22 +228,28 @@ test("local storage written in one run is read in the next run", async () => {
   expect(kept).toBe("kept");
 });
 
+/** Opens the first lesson once the dictionary's lessons have replaced the built-in ones, ready for keys. */
+async function openFirstLesson(session: Session): Promise<void> {
+  await loadedPage(session);
+  await session.navigate("lumbrasa://app/learn/");
+  await pageAt(session, "lumbrasa://app/learn/");
+  // The screen shows no text until the dictionary's lessons are in (five in the first level, against four
+  // built-in ones): keys typed before that are not judged.
+  await eventually(
+    () =>
+      session
+        .execute<number>("return document.querySelectorAll('#learn-exercise-select option').length")
+        .then((count) => (count > 0 && count !== builtinLessons.beginner.length) || undefined),
+    "the dictionary's lessons",
+    [session],
+  );
+}
+
 test("progress recorded in one run is on the progress screen after the program is started again", async () => {
   const profile = newProfile();
   await withSession(profile, async (session) => {
-    await loadedPage(session);
-    await session.navigate("lumbrasa://app/learn/");
-    await pageAt(session, "lumbrasa://app/learn/");
     // Every first beginner exercise starts with a single-key character; the grave key types a cluster instead.
-    // The screen shows no text until the dictionary's lessons are in (five in the first level, against four
-    // built-in ones): keys typed before that are not judged.
-    await eventually(
-      () =>
-        session
-          .execute<number>("return document.querySelectorAll('#learn-exercise-select option').length")
-          .then((count) => (count > 0 && count !== builtinLessons.beginner.length) || undefined),
-      "the dictionary's lessons",
-    );
+    await openFirstLesson(session);
     await session.sendKeys("#learn-exercise-select", "``");
     // Writes are batched; wait until this one has happened before the program is closed.
     await eventually(
@@ -263,6 +269,39 @@ test("progress recorded in one run is on the progress screen after the program i
   });
 
   expect(missed).toContain("2 of 2 wrong");
+});
+
+/** Judged keys in the store as this program's page reads it. */
+const storedPresses = (session: Session) =>
+  session.execute<number>(`
+    const record = JSON.parse(localStorage.getItem("lumbrasa-progress") ?? '{"keys":{}}');
+    return Object.values(record.keys).reduce((sum, stats) => sum + stats.presses, 0);
+  `);
+
+test("two programs on one profile keep the keys typed in both", async () => {
+  const profile = newProfile();
+  // The grave key types a cluster no first exercise starts with: each press is a judged wrong key.
+  const pressWrongKeys = async (session: Session, count: number, written: number) => {
+    await session.sendKeys("#learn-exercise-select", "`".repeat(count));
+    // Writes are batched; wait until this program has written at least its own keys.
+    await eventually(() => storedPresses(session).then((presses) => presses >= written || undefined), "the keys to be written", [session]);
+  };
+  await withSession(profile, async (first) => {
+    await openFirstLesson(first);
+    await withSession(profile, async (second) => {
+      await openFirstLesson(second);
+      await pressWrongKeys(first, 2, 2);
+      await pressWrongKeys(second, 3, 3);
+      await pressWrongKeys(first, 2, 4);
+    });
+  });
+
+  const kept = await withSession(profile, async (session) => {
+    await loadedPage(session);
+    return storedPresses(session);
+  });
+
+  expect(kept).toBe(7);
 });
 
 test("in the C locale the app starts and the progress screen draws its chart", async () => {

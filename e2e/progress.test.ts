@@ -121,3 +121,107 @@ test("a round of the normal game counts in the totals, and its wrong key shows o
   await expect.poll(() => heatTitle(page, keyOf(ka))).toContain(`${ka}: 1 wrong of 2`);
   await expect.poll(() => missedList(page)).toContain(`you pressed ${wrongRow.lower} instead of ${ka} once`);
 });
+
+/** A progress file holding one lesson result and one key missed once, as the tutor writes it. */
+const oneResultRecord = {
+  version: 1,
+  keys: { u: { presses: 2, errors: 1, times: Array(11).fill(0), instead: { i: 1 } } },
+  exercises: {},
+  results: [{ screen: "lesson", level: "beginner", length: 5, timeMs: 9000, netWpm: 6, grossWpm: 6.7, accuracy: 83, errors: 1, date: Date.UTC(2026, 0, 5) }],
+  daily: {},
+  places: {},
+};
+const asFile = (text: string) => ({ name: "progress.json", mimeType: "application/json", buffer: Buffer.from(text) });
+const progressMessage = (page: Page) => page.locator(".progress-actions + .progress-message").textContent();
+
+test("an import is reported as done only when it was saved, and what it saved is there after a restart", async () => {
+  const page = await app.newPage();
+  await page.goto("/progress/");
+  const importFile = page.getByTestId("progress-import-file");
+
+  await importFile.setInputFiles(asFile(JSON.stringify(oneResultRecord).padEnd(5_000_001)));
+  await expect.poll(() => progressMessage(page)).toBe("This file is larger than 5 MB, too large for a progress file; nothing was changed.");
+
+  // A field the store does not know, nested deeper than a record can be written out, is left behind.
+  const deep = JSON.stringify({ ...oneResultRecord, note: 0 }).replace('"note":0', `"note":${"[".repeat(100_000)}${"]".repeat(100_000)}`);
+  await importFile.setInputFiles(asFile(deep));
+  await expect.poll(() => progressMessage(page)).toBe("Progress imported.");
+  await page.reload();
+  const output = (keyValue: string) => layoutRows.find(({ key }) => key === keyValue)!.lower;
+  await expect.poll(() => missedList(page)).toContain(`you pressed ${output("i")} instead of ${output("u")} once`);
+});
+
+test("an import that the full storage cannot take says so and changes nothing", async () => {
+  const page = await app.newPage();
+  await page.goto("/progress/");
+  await page.evaluate(() => {
+    for (let size = 1 << 22, index = 0; size >= 1; ) {
+      try {
+        localStorage.setItem(`filler-${index}`, "x".repeat(size));
+        index += 1;
+      } catch {
+        size = Math.floor(size / 2);
+      }
+    }
+  });
+
+  await page.getByTestId("progress-import-file").setInputFiles(asFile(JSON.stringify(oneResultRecord)));
+  await expect.poll(() => progressMessage(page)).toBe("The progress could not be saved (the storage is full); nothing was changed.");
+  await expect.poll(() => page.locator(".progress-empty").first().textContent()).toBe("No missed keys yet.");
+});
+
+/** Judged keys in the store as `page` reads it. */
+const storedPresses = (page: Page) =>
+  page.evaluate(() => {
+    const record = JSON.parse(localStorage.getItem("lumbrasa-progress") ?? '{"keys":{}}') as { keys: Record<string, { presses: number }> };
+    return Object.values(record.keys).reduce((sum, stats) => sum + stats.presses, 0);
+  });
+
+test("two pages of the program on one profile keep the keys typed in both", async () => {
+  const first = await app.newPage();
+  const second = await first.context().newPage();
+  for (const page of [first, second]) {
+    await answerDictionary(page, { body: [] });
+    await page.goto(`${app.baseUrl}/learn/`);
+    await page.waitForFunction(() => !document.querySelector("#root[aria-busy]"));
+    await expect.poll(() => page.locator("#learn-exercise-select option").count()).toBe(5);
+  }
+  // The grave key types a cluster no drill starts with: each press is a judged wrong key.
+  const pressWrongKeys = async (page: Page, count: number, written: number) => {
+    for (let index = 0; index < count; index += 1) await page.keyboard.press("`");
+    await expect.poll(() => storedPresses(page)).toBeGreaterThanOrEqual(written);
+  };
+
+  await pressWrongKeys(first, 2, 2);
+  await pressWrongKeys(second, 3, 3);
+  await pressWrongKeys(first, 2, 4);
+
+  await expect.poll(() => storedPresses(second)).toBe(7);
+  await second.goto(`${app.baseUrl}/progress/`);
+  await expect.poll(() => second.locator(".progress-stat", { hasText: "Keys" }).locator(".stat-value").textContent()).toBe("7");
+});
+
+test("unreadable progress that cannot be set aside is left as it was, and the progress screen says so", async () => {
+  const page = await app.newPage();
+  await answerDictionary(page, { body: [] });
+  await page.goto("/");
+  const setAside = ["lumbrasa-progress-set-aside", ...[2, 3, 4, 5].map((index) => `lumbrasa-progress-set-aside-${index}`)];
+  await page.evaluate((keys) => {
+    keys.forEach((key, index) => localStorage.setItem(key, `{kept ${index}`));
+    localStorage.setItem("lumbrasa-progress", "{unreadable");
+  }, setAside);
+
+  await page.goto("/learn/");
+  await expect.poll(() => page.locator("#learn-exercise-select option").count()).toBe(5);
+  await page.keyboard.press("`");
+  await page.click("a.back-button");
+  await page.click("a.menu-card-violet");
+  await expect
+    .poll(() => page.locator(".progress-body > .progress-message").textContent())
+    .toBe(
+      "Your saved progress could not be read by this version of the tutor, and there is no room to keep it aside. It is left as it was, and nothing new is saved until you reset or import progress.",
+    );
+
+  const stored = await page.evaluate((keys) => [...keys, "lumbrasa-progress"].map((key) => localStorage.getItem(key)), setAside);
+  expect(stored).toEqual(["{kept 0", "{kept 1", "{kept 2", "{kept 3", "{kept 4", "{unreadable"]);
+});

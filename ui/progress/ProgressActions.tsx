@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState, type ChangeEvent } from "react";
 import { Link } from "react-router";
 import { weakKeysLessonLevel } from "../shell/progressPort.ts";
-import { exportFileName, exportText, importText } from "./progressFile.ts";
+import { exportFileName, exportText, importFile } from "./progressFile.ts";
 import type { ProgressRecorder } from "./progressRecorder.ts";
 
 interface Message {
@@ -39,22 +39,31 @@ export function ProgressActions({ recorder }: { readonly recorder: ProgressRecor
     exported.current = download(exportText(recorder.current()));
   };
 
-  const importFile = async (event: ChangeEvent<HTMLInputElement>) => {
+  const importChosenFile = async (event: ChangeEvent<HTMLInputElement>) => {
     const file = event.target.files?.[0];
     event.target.value = "";
     if (file === undefined || recorder === undefined) return;
-    const outcome = importText(await file.text());
+    const outcome = await importFile(file);
     if (outcome.kind === "refused") {
       setMessage({ text: outcome.message, error: true });
       return;
     }
-    recorder.replace(outcome.record);
-    setMessage({ text: "Progress imported.", error: false });
+    const saved = recorder.replace(outcome.record);
+    setMessage(
+      saved.saved
+        ? { text: "Progress imported.", error: false }
+        : { text: `The progress could not be saved (${saved.reason}); nothing was changed.`, error: true },
+    );
   };
   const reset = () => {
-    recorder?.replace();
+    if (recorder === undefined) return;
+    const saved = recorder.replace();
     setConfirmingReset(false);
-    setMessage({ text: "Progress was reset.", error: false });
+    setMessage(
+      saved.saved
+        ? { text: "Progress was reset.", error: false }
+        : { text: `The progress could not be reset (${saved.reason}); nothing was changed.`, error: true },
+    );
   };
 
   return (
@@ -83,7 +92,7 @@ export function ProgressActions({ recorder }: { readonly recorder: ProgressRecor
           className="visually-hidden"
           data-testid="progress-import-file"
           tabIndex={-1}
-          onChange={(event) => void importFile(event)}
+          onChange={(event) => void importChosenFile(event)}
         />
         {confirmingReset ? (
           <span className="progress-confirm" role="group" aria-label="Confirm reset">

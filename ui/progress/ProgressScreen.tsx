@@ -1,22 +1,20 @@
 import { useState } from "react";
 import { progressBackLink } from "../shell/backLinks.ts";
 import { ScreenFrame } from "../shell/ScreenFrame.tsx";
-import { useHydrated } from "../shell/useHydrated.ts";
 import { browserProgressRecorder } from "./browserRecorder.ts";
 import { KeyHeatMap } from "./KeyHeatMap.tsx";
 import { MissedKeyList } from "./MissedKeyList.tsx";
 import { ProgressActions } from "./ProgressActions.tsx";
 import { ProgressChart } from "./ProgressChart.tsx";
 import { ProgressTotalsView } from "./ProgressTotalsView.tsx";
-import { useProgressRecord } from "./useProgressRecord.ts";
+import { useProgressNotice, useProgressRecord } from "./useProgressRecord.ts";
 import "./ProgressScreen.css";
 
 /** What the learner has done so far: keys as a heat map, missed keys, speed over time and totals. */
 export function ProgressScreen() {
   const [recorder] = useState(browserProgressRecorder);
   const record = useProgressRecord(recorder);
-  // Read after hydration: the page rendered ahead of time has no notice.
-  const notice = useHydrated() ? recorder?.notice : undefined;
+  const notice = useProgressNotice(recorder);
   return (
     <ScreenFrame heading="Progress" back={progressBackLink}>
       <div className="page-body progress-body animate-fade-in">

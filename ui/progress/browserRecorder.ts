@@ -1,4 +1,5 @@
-import { ProgressRecorder } from "./progressRecorder.ts";
+import { indexedDbChannel } from "./progressChannel.ts";
+import { noChannel, ProgressRecorder } from "./progressRecorder.ts";
 import type { ProgressStorage } from "./progressStorage.ts";
 
 let recorder: ProgressRecorder | undefined;
@@ -25,6 +26,7 @@ export function browserProgressRecorder(): ProgressRecorder | undefined {
     now: () => performance.now(),
     date: () => Date.now(),
     setTimer: (run, ms) => window.setTimeout(run, ms),
+    channel: typeof indexedDB === "undefined" ? noChannel : indexedDbChannel(),
   });
   return recorder;
 }

@@ -10,12 +10,19 @@ function bucketOf(gapMs: number): number {
   return index === -1 ? pressTimeBuckets.length : index;
 }
 
+function dropRarestWrongKey(instead: Record<string, number>): void {
+  const rarest = Object.entries(instead).reduce((low, entry) => (entry[1] < low[1] ? entry : low));
+  delete instead[rarest[0]];
+}
+
 function addWrongKey(instead: Record<string, number>, pressed: string): void {
-  if (instead[pressed] === undefined && Object.keys(instead).length >= keptWrongKeys) {
-    const rarest = Object.entries(instead).reduce((low, entry) => (entry[1] < low[1] ? entry : low));
-    delete instead[rarest[0]];
-  }
+  if (instead[pressed] === undefined && Object.keys(instead).length >= keptWrongKeys) dropRarestWrongKey(instead);
   instead[pressed] = (instead[pressed] ?? 0) + 1;
+}
+
+/** Drops the rarest wrong keys beyond the kept number (changes `instead`). */
+export function keepCommonestWrongKeys(instead: Record<string, number>): void {
+  while (Object.keys(instead).length > keptWrongKeys) dropRarestWrongKey(instead);
 }
 
 /**

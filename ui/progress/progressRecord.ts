@@ -14,6 +14,11 @@ export const keptExercises = 5000;
 /** Different wrong keys kept per expected key; the rarest goes first. */
 export const keptWrongKeys = 12;
 
+/** No count or measure of a real learner comes near this, and sums of such numbers stay exact. */
+export const largestNumber = 1e12;
+/** Dates run from 1970 to the last full day of the year 9999, whose days still have four-digit years anywhere. */
+export const latestDate = Date.UTC(9999, 11, 30);
+
 export interface KeyStats {
   /** Presses where this key was the one to press. */
   presses: number;

@@ -8,7 +8,16 @@ import {
 } from "../shell/progressPort.ts";
 import { addKeyPress } from "./keyStats.ts";
 import { emptyProgress, type ProgressRecord } from "./progressRecord.ts";
-import { loadProgress, saveProgress, type ProgressStorage } from "./progressStorage.ts";
+import { mergeProgress } from "./progressMerge.ts";
+import {
+  blockedNotice,
+  loadProgress,
+  saveProgress,
+  setAside,
+  type ProgressStorage,
+  type SaveOutcome,
+} from "./progressStorage.ts";
+import { isKeepableResult, parseProgress } from "./progressValidation.ts";
 import { addResult, freshAttempt, resultOf, type Attempt } from "./results.ts";
 import { weakKeys } from "./weakKeys.ts";
 
@@ -20,32 +29,73 @@ export interface RecorderEnvironment {
   /** Wall-clock ms since 1970, for dates. */
   readonly date: () => number;
   readonly setTimer: (run: () => void, ms: number) => void;
+  readonly channel: ProgressChannel;
 }
+
+/** A record as one copy of the program wrote it; each write has a stamp of its own. */
+export interface PublishedRecord {
+  readonly stamp: string;
+  readonly text: string;
+}
+
+/**
+ * Where the copies of the program on one profile leave their latest record for each other: each copy's
+ * local storage is its own until it starts again, so it cannot serve.
+ */
+export interface ProgressChannel {
+  latest(): Promise<PublishedRecord | undefined>;
+  publish(record: PublishedRecord): void;
+}
+
+/** For a copy that keeps to itself: where there is no shared channel, and in tests of one copy. */
+export const noChannel: ProgressChannel = { latest: () => Promise.resolve(undefined), publish: () => undefined };
 
 /** Writes wait this long, so a burst of keys makes one write. */
 export const writeDelayMs = 1000;
 
-/** The learner's progress kept in memory and written to storage in batches. */
+/**
+ * The learner's progress kept in memory and written to storage in batches. A second copy of the program on
+ * the same profile writes the same store: before each write, the latest record another copy published is
+ * taken in, so the work of both is kept.
+ */
 export class ProgressRecorder implements ProgressPort {
   private record: ProgressRecord;
+  /** What was recorded here since the last write: the part that is added to what another copy stored. */
+  private unwritten: ProgressRecord = emptyProgress();
+  /** Stamps this copy's writes: a name of its own and a count. */
+  private readonly copyName = Math.random().toString(36).slice(2);
+  private writes = 0;
+  /** The stamp of the record this copy last took in or wrote; any other is another copy's later write. */
+  private knownStamp: string | undefined;
   private attempt: Attempt = freshAttempt();
   private dirty = false;
   private writePending = false;
   private readonly listeners = new Set<() => void>();
   private readonly finishedCache = new Map<string, ReadonlySet<string>>();
-  /** Set when stored data had to be set aside at start. */
-  readonly notice: string | undefined;
+  /** Set when stored data had to be set aside, or could not be. */
+  notice: string | undefined;
+  /** Unreadable data is stored that could not be set aside: only the learner's reset or import replaces it. */
+  private blocked: boolean;
 
   constructor(private readonly environment: RecorderEnvironment) {
     const loaded = loadProgress(environment.storage);
     this.record = loaded.record;
     this.notice = loaded.notice;
+    this.blocked = loaded.blocked === true;
+    // What was published before this copy read the store is in what it read: each copy writes the store
+    // before it publishes.
+    void environment.channel
+      .latest()
+      .catch(() => undefined)
+      .then((latest) => (this.knownStamp ??= latest?.stamp));
   }
 
   keyJudged(key: JudgedKey): void {
     const now = this.environment.now();
     const attempt = this.attempt;
-    addKeyPress(this.record, key, attempt.lastKeyAt === undefined ? undefined : now - attempt.lastKeyAt);
+    const gapMs = attempt.lastKeyAt === undefined ? undefined : now - attempt.lastKeyAt;
+    addKeyPress(this.record, key, gapMs);
+    addKeyPress(this.unwritten, key, gapMs);
     attempt.firstKeyAt ??= now;
     attempt.lastKeyAt = now;
     attempt.presses += 1;
@@ -55,8 +105,12 @@ export class ProgressRecorder implements ProgressPort {
 
   finished(item: FinishedItem): void {
     const itemId = item.item === undefined ? undefined : progressItemId(item.item);
-    addResult(this.record, resultOf(this.attempt, item, this.environment.date()), itemId);
+    const result = resultOf(this.attempt, item, this.environment.date());
     this.attempt = freshAttempt();
+    // A result the store could not read back (a clock set before 1970) is not kept; its keys are.
+    if (!isKeepableResult(result)) return;
+    addResult(this.record, result, itemId);
+    addResult(this.unwritten, result, itemId);
     this.finishedCache.clear();
     this.changed();
     this.notify();
@@ -92,6 +146,7 @@ export class ProgressRecorder implements ProgressPort {
 
   rememberPlace(screen: ProgressScreen, place: ProgressPlace): void {
     this.record.places[screen] = place;
+    this.unwritten.places[screen] = place;
     this.changed();
   }
 
@@ -100,21 +155,58 @@ export class ProgressRecorder implements ProgressPort {
     return this.record;
   }
 
-  /** Takes an imported or reset record in place of the current one and writes it at once. */
-  replace(record: ProgressRecord = emptyProgress()): void {
+  /** Takes an imported or reset record in place of the current one once it is written; unwritten, nothing changes. */
+  replace(record: ProgressRecord = emptyProgress()): SaveOutcome {
+    const outcome = saveProgress(this.environment.storage, record);
+    if (!outcome.saved) return outcome;
     this.record = record;
+    this.unwritten = emptyProgress();
+    this.published(outcome.text);
+    this.blocked = false;
+    this.notice = undefined;
     this.attempt = freshAttempt();
     this.finishedCache.clear();
-    this.dirty = true;
-    this.flush();
+    this.dirty = false;
+    this.notify();
+    return outcome;
+  }
+
+  /** Writes pending changes now, with what this copy knows: when a screen is left or the page goes. */
+  flush(): void {
+    if (!this.dirty || this.blocked) return;
+    const outcome = saveProgress(this.environment.storage, this.record);
+    if (!outcome.saved) return;
+    this.dirty = false;
+    this.unwritten = emptyProgress();
+    this.published(outcome.text);
+  }
+
+  /** Takes in the record another copy of the program published since this one last wrote or took one in. */
+  async takeInOtherWrites(): Promise<void> {
+    const latest = await this.environment.channel.latest().catch(() => undefined);
+    if (latest === undefined || latest.stamp === this.knownStamp) return;
+    this.knownStamp = latest.stamp;
+    const parsed = parseProgress(latest.text);
+    if (parsed.kind !== "ok") {
+      // Another copy of a newer version, say: its record is kept aside before this copy writes over it.
+      if (!setAside(this.environment.storage, latest.text)) this.block();
+      return;
+    }
+    this.record = mergeProgress(parsed.record, this.unwritten);
+    this.finishedCache.clear();
     this.notify();
   }
 
-  /** Writes pending changes now: when a screen is left or the page goes. */
-  flush(): void {
-    if (!this.dirty) return;
-    this.dirty = false;
-    saveProgress(this.environment.storage, this.record);
+  private block(): void {
+    this.blocked = true;
+    this.notice = blockedNotice;
+    this.notify();
+  }
+
+  private published(text: string): void {
+    this.writes += 1;
+    this.knownStamp = `${this.copyName}-${this.writes}`;
+    this.environment.channel.publish({ stamp: this.knownStamp, text });
   }
 
   private changed(): void {
@@ -123,7 +215,7 @@ export class ProgressRecorder implements ProgressPort {
     this.writePending = true;
     this.environment.setTimer(() => {
       this.writePending = false;
-      this.flush();
+      void this.takeInOtherWrites().then(() => this.flush());
     }, writeDelayMs);
   }
 

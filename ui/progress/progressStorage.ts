@@ -1,10 +1,16 @@
 import { emptyProgress, type ProgressRecord } from "./progressRecord.ts";
 import { foldOldResults } from "./results.ts";
-import { parseProgress } from "./progressValidation.ts";
+import { parseProgress, unreadableBecause } from "./progressValidation.ts";
 
 export const progressStorageKey = "lumbrasa-progress";
 /** Where data that cannot be read is kept, so a later version or a helper can still recover it. */
 export const setAsideStorageKey = "lumbrasa-progress-set-aside";
+/** Set-aside copies kept, each under a key of its own: the first, then "-2", "-3" and on. */
+export const keptSetAsideCopies = 5;
+
+export function setAsideKey(index: number): string {
+  return index === 0 ? setAsideStorageKey : `${setAsideStorageKey}-${index + 1}`;
+}
 
 /** The part of the web view's local storage the store uses. */
 export type ProgressStorage = Pick<Storage, "getItem" | "setItem">;
@@ -13,10 +19,31 @@ export interface LoadedProgress {
   readonly record: ProgressRecord;
   /** Shown on the progress screen when stored data had to be set aside. */
   readonly notice?: string;
+  /** Set when unreadable data could not be set aside: nothing may be saved over it. */
+  readonly blocked?: boolean;
 }
 
 const setAsideNotice =
   "Your saved progress could not be read by this version of the tutor. It was kept aside, and progress starts afresh.";
+export const blockedNotice =
+  "Your saved progress could not be read by this version of the tutor, and there is no room to keep it aside. It is left as it was, and nothing new is saved until you reset or import progress.";
+
+/** Keeps `text` under a set-aside key of its own, never over another copy; false when it could not. */
+export function setAside(storage: ProgressStorage, text: string): boolean {
+  try {
+    for (let index = 0; index < keptSetAsideCopies; index += 1) {
+      const kept = storage.getItem(setAsideKey(index));
+      if (kept === text) return true;
+      if (kept === null) {
+        storage.setItem(setAsideKey(index), text);
+        return true;
+      }
+    }
+  } catch {
+    // No room for the copy: as when every key is taken.
+  }
+  return false;
+}
 
 function readStored(storage: ProgressStorage): string | null {
   try {
@@ -26,31 +53,37 @@ function readStored(storage: ProgressStorage): string | null {
   }
 }
 
-/** The stored record, or a fresh one; unreadable or newer data is moved aside, never overwritten. */
+/** The stored record, or a fresh one; unreadable or newer data is copied aside, or else left untouched. */
 export function loadProgress(storage: ProgressStorage): LoadedProgress {
   const stored = readStored(storage);
   if (stored === null) return { record: emptyProgress() };
   const parsed = parseProgress(stored);
   if (parsed.kind === "ok") return { record: parsed.record };
-  try {
-    storage.setItem(setAsideStorageKey, stored);
-  } catch {
-    // With no room to keep it aside the faulty data stays where it is until the next good save.
-  }
-  return { record: emptyProgress(), notice: setAsideNotice };
+  if (setAside(storage, stored)) return { record: emptyProgress(), notice: setAsideNotice };
+  return { record: emptyProgress(), notice: blockedNotice, blocked: true };
+}
+
+export type SaveOutcome = { readonly saved: true; readonly text: string } | { readonly saved: false; readonly reason: string };
+
+function isStorageFull(error: unknown): boolean {
+  return error instanceof DOMException && error.name === "QuotaExceededError";
 }
 
 /**
- * Writes the record; when storage is full, the oldest results are folded into daily totals, half at a time,
- * until it fits. Returns whether it was written.
+ * Writes the record, once it is known to read back as it is; when storage is full, the oldest results are
+ * folded into daily totals, half at a time, until it fits.
  */
-export function saveProgress(storage: ProgressStorage, record: ProgressRecord): boolean {
+export function saveProgress(storage: ProgressStorage, record: ProgressRecord): SaveOutcome {
+  const unreadable = unreadableBecause(record);
+  if (unreadable !== undefined) return { saved: false, reason: `it could not be read back: ${unreadable}` };
   for (;;) {
+    const text = JSON.stringify(record);
     try {
-      storage.setItem(progressStorageKey, JSON.stringify(record));
-      return true;
-    } catch {
-      if (record.results.length === 0) return false;
+      storage.setItem(progressStorageKey, text);
+      return { saved: true, text };
+    } catch (error) {
+      if (!isStorageFull(error)) return { saved: false, reason: error instanceof Error ? error.message : String(error) };
+      if (record.results.length === 0) return { saved: false, reason: "the storage is full" };
       foldOldResults(record, Math.floor(record.results.length / 2));
     }
   }

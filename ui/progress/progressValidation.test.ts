@@ -23,6 +23,22 @@ describe("parseProgress", () => {
     expect(parseProgress(JSON.stringify(valid))).toEqual({ kind: "ok", record: valid });
   });
 
+  it("keeps only the fields it knows, so what it read can be written again", () => {
+    const extra = { ...structuredClone(valid), note: "" } as Record<string, unknown>;
+    (extra.results as Record<string, unknown>[])[0]!.comment = "x";
+    const deep = JSON.stringify(extra).replace('"note":""', `"note":${"[".repeat(100_000)}${"]".repeat(100_000)}`);
+    const parsed = parseProgress(deep);
+    expect(parsed).toEqual({ kind: "ok", record: valid });
+    expect(() => JSON.stringify(parsed.kind === "ok" && parsed.record)).not.toThrow();
+  });
+
+  it("takes a key named __proto__ as a key, not as the record's prototype", () => {
+    const json = withField(["keys"], {}).replace('"keys":{}', `"keys":{"__proto__":${JSON.stringify(valid.keys.p)}}`);
+    const parsed = parseProgress(json);
+    expect(parsed.kind === "ok" && Object.keys(parsed.record.keys)).toEqual(["__proto__"]);
+    expect(parsed.kind === "ok" && Object.getPrototypeOf(parsed.record.keys)).toBe(Object.prototype);
+  });
+
   it("recognises a record of a newer version", () => {
     expect(parseProgress(withField(["version"], progressVersion + 1))).toEqual({ kind: "future", version: progressVersion + 1 });
   });
@@ -38,6 +54,12 @@ describe("parseProgress", () => {
     { name: "a short time histogram", json: withField(["keys", "p", "times"], [1]), reason: "times of p are not 11 counts" },
     { name: "an unknown screen", json: withField(["results", "0", "screen"], "chess"), reason: "result 1 names no screen" },
     { name: "a text for a number", json: withField(["results", "0", "netWpm"], "fast"), reason: "netWpm of result 1 is not a count" },
+    { name: "a score of 1e999", json: withField(["results", "0", "score"], 0).replace('"score":0', '"score":1e999'), reason: "score of result 1 is not a number" },
+    { name: "a score of null", json: withField(["results", "0", "score"], null), reason: "score of result 1 is not a number" },
+    { name: "a date in the year 10000", json: withField(["results", "0", "date"], Date.UTC(10000, 0, 1)), reason: "date of result 1 is not a date" },
+    { name: "a date before 1970", json: withField(["results", "0", "date"], -1), reason: "date of result 1 is not a date" },
+    { name: "a huge time", json: withField(["results", "0", "timeMs"], 1e300), reason: "timeMs of result 1 is not a count" },
+    { name: "an exercise last finished before 1970", json: withField(["exercises", "lesson/beginner/x", "last"], -5), reason: "last of lesson/beginner/x is not a date" },
     { name: "a bad day", json: withField(["daily"], { yesterday: {} }), reason: '"yesterday" is not a day' },
     { name: "a fractional place", json: withField(["places", "lesson", "index"], 1.5), reason: "index of place lesson is not an index" },
   ])("refuses $name", ({ json, reason }) => {

@@ -1,5 +1,15 @@
-import { progressScreens, type ProgressScreen } from "../shell/progressPort.ts";
-import { pressTimeBuckets, progressVersion, type ProgressRecord } from "./progressRecord.ts";
+import { progressScreens, type ProgressPlace, type ProgressScreen } from "../shell/progressPort.ts";
+import {
+  largestNumber,
+  latestDate,
+  pressTimeBuckets,
+  progressVersion,
+  type DayTotal,
+  type ExerciseStats,
+  type KeyStats,
+  type ProgressRecord,
+  type Result,
+} from "./progressRecord.ts";
 
 export type ParsedProgress =
   | { readonly kind: "ok"; readonly record: ProgressRecord }
@@ -16,7 +26,12 @@ function object(value: unknown, what: string): Fields {
 }
 
 function count(value: unknown, what: string): number {
-  if (typeof value !== "number" || !Number.isFinite(value) || value < 0) throw new Invalid(`${what} is not a count`);
+  if (typeof value !== "number" || !(value >= 0 && value <= largestNumber)) throw new Invalid(`${what} is not a count`);
+  return value;
+}
+
+function date(value: unknown, what: string): number {
+  if (typeof value !== "number" || !(value >= 0 && value <= latestDate)) throw new Invalid(`${what} is not a date`);
   return value;
 }
 
@@ -30,78 +45,140 @@ function screen(value: unknown, what: string): ProgressScreen {
   return value as ProgressScreen;
 }
 
-function entries(value: unknown, what: string): [string, unknown][] {
-  return Object.entries(object(value, what));
+/** A fresh object of the fields read one by one; own data properties only, whatever their names. */
+function mapFields<T>(value: unknown, what: string, read: (field: unknown, name: string) => T): Record<string, T> {
+  return Object.fromEntries(Object.entries(object(value, what)).map(([name, field]) => [name, read(field, name)]));
 }
 
-function checkKeys(value: unknown): void {
-  for (const [key, stats] of entries(value, "keys")) {
-    const fields = object(stats, `key ${key}`);
-    count(fields.presses, `presses of ${key}`);
-    if (count(fields.errors, `errors of ${key}`) > (fields.presses as number)) throw new Invalid(`key ${key} has more errors than presses`);
-    if (!Array.isArray(fields.times) || fields.times.length !== pressTimeBuckets.length + 1) {
-      throw new Invalid(`times of ${key} are not ${pressTimeBuckets.length + 1} counts`);
-    }
-    fields.times.forEach((time) => count(time, `a time of ${key}`));
-    for (const [pressed, times] of entries(fields.instead, `wrong keys of ${key}`)) count(times, `wrong key ${pressed}`);
+function readKeyStats(value: unknown, key: string): KeyStats {
+  const fields = object(value, `key ${key}`);
+  const presses = count(fields.presses, `presses of ${key}`);
+  const errors = count(fields.errors, `errors of ${key}`);
+  if (errors > presses) throw new Invalid(`key ${key} has more errors than presses`);
+  if (!Array.isArray(fields.times) || fields.times.length !== pressTimeBuckets.length + 1) {
+    throw new Invalid(`times of ${key} are not ${pressTimeBuckets.length + 1} counts`);
   }
+  const times = fields.times.map((time: unknown) => count(time, `a time of ${key}`));
+  const instead = mapFields(fields.instead, `wrong keys of ${key}`, (times, pressed) => count(times, `wrong key ${pressed}`));
+  return { presses, errors, times, instead };
 }
 
-function checkResults(value: unknown): void {
+function readResult(value: unknown, what: string): Result {
+  const fields = object(value, what);
+  const measure = (name: string) => count(fields[name], `${name} of ${what}`);
+  const score = fields.score;
+  if (score !== undefined && (typeof score !== "number" || !(Math.abs(score) <= largestNumber))) {
+    throw new Invalid(`score of ${what} is not a number`);
+  }
+  return {
+    screen: screen(fields.screen, what),
+    level: text(fields.level, `level of ${what}`),
+    length: measure("length"),
+    timeMs: measure("timeMs"),
+    netWpm: measure("netWpm"),
+    grossWpm: measure("grossWpm"),
+    accuracy: measure("accuracy"),
+    errors: measure("errors"),
+    ...(score === undefined ? {} : { score }),
+    date: date(fields.date, `date of ${what}`),
+  };
+}
+
+function readResults(value: unknown): Result[] {
   if (!Array.isArray(value)) throw new Invalid("results are not a list");
-  value.forEach((result: unknown, index) => {
-    const fields = object(result, `result ${index + 1}`);
-    screen(fields.screen, `result ${index + 1}`);
-    text(fields.level, `level of result ${index + 1}`);
-    for (const name of ["length", "timeMs", "netWpm", "grossWpm", "accuracy", "errors", "date"]) {
-      count(fields[name], `${name} of result ${index + 1}`);
-    }
-    if (fields.score !== undefined && typeof fields.score !== "number") throw new Invalid(`score of result ${index + 1} is not a number`);
+  return value.map((result: unknown, index) => readResult(result, `result ${index + 1}`));
+}
+
+function readDayTotal(value: unknown, day: string): DayTotal {
+  const fields = object(value, `total of ${day}`);
+  const measure = (name: string) => count(fields[name], `${name} of ${day}`);
+  return {
+    results: measure("results"),
+    timeMs: measure("timeMs"),
+    chars: measure("chars"),
+    errors: measure("errors"),
+    keys: measure("keys"),
+    bestNetWpm: measure("bestNetWpm"),
+  };
+}
+
+function readDaily(value: unknown): ProgressRecord["daily"] {
+  return mapFields(value, "daily totals", (screens, day) => {
+    if (!/^\d{4}-\d{2}-\d{2}$/.test(day)) throw new Invalid(`"${day}" is not a day`);
+    return mapFields(screens, `totals of ${day}`, (total, name) => {
+      screen(name, `a total of ${day}`);
+      return readDayTotal(total, day);
+    });
   });
 }
 
-function checkDaily(value: unknown): void {
-  for (const [day, screens] of entries(value, "daily totals")) {
-    if (!/^\d{4}-\d{2}-\d{2}$/.test(day)) throw new Invalid(`"${day}" is not a day`);
-    for (const [name, total] of entries(screens, `totals of ${day}`)) {
-      screen(name, `a total of ${day}`);
-      const fields = object(total, `total of ${day}`);
-      for (const field of ["results", "timeMs", "chars", "errors", "keys", "bestNetWpm"]) count(fields[field], `${field} of ${day}`);
-    }
+function readExercise(value: unknown, key: string): ExerciseStats {
+  const fields = object(value, `exercise ${key}`);
+  return {
+    finished: count(fields.finished, `finished of ${key}`),
+    bestNetWpm: count(fields.bestNetWpm, `bestNetWpm of ${key}`),
+    bestAccuracy: count(fields.bestAccuracy, `bestAccuracy of ${key}`),
+    last: date(fields.last, `last of ${key}`),
+  };
+}
+
+function readPlace(value: unknown, name: string): ProgressPlace {
+  screen(name, "a place");
+  const fields = object(value, `place of ${name}`);
+  const index = fields.index;
+  if (!Number.isSafeInteger(index) || (index as number) < 0) throw new Invalid(`index of place ${name} is not an index`);
+  return { level: text(fields.level, `level of place ${name}`), index: index as number };
+}
+
+/** A new record made of the checked fields only; anything else in `value` is left behind. */
+function readRecord(value: unknown): ProgressRecord {
+  const fields = object(value, "the file");
+  return {
+    version: progressVersion,
+    keys: mapFields(fields.keys, "keys", readKeyStats),
+    exercises: mapFields(fields.exercises, "exercises", readExercise),
+    results: readResults(fields.results),
+    daily: readDaily(fields.daily),
+    places: mapFields(fields.places, "places", readPlace),
+  };
+}
+
+function problemOf(read: () => unknown): string | undefined {
+  try {
+    read();
+    return undefined;
+  } catch (error) {
+    if (error instanceof Invalid) return error.message;
+    throw error;
   }
 }
 
-function checkExercises(value: unknown): void {
-  for (const [key, stats] of entries(value, "exercises")) {
-    const fields = object(stats, `exercise ${key}`);
-    for (const field of ["finished", "bestNetWpm", "bestAccuracy", "last"]) count(fields[field], `${field} of ${key}`);
-  }
+/** Why a record about to be saved could not be read back, or undefined when it can. */
+export function unreadableBecause(record: ProgressRecord): string | undefined {
+  return problemOf(() => readRecord(record));
 }
 
-function checkPlaces(value: unknown): void {
-  for (const [name, place] of entries(value, "places")) {
-    screen(name, "a place");
-    const fields = object(place, `place of ${name}`);
-    text(fields.level, `level of place ${name}`);
-    if (!Number.isInteger(fields.index) || (fields.index as number) < 0) throw new Invalid(`index of place ${name} is not an index`);
-  }
+/** Whether a result just recorded can be kept: a clock set before 1970, say, gives one that cannot. */
+export function isKeepableResult(result: Result): boolean {
+  return problemOf(() => readResult(result, "the result")) === undefined;
 }
 
 /** Reads a stored or imported progress record, checking every field before any screen sees it. */
 export function parseProgress(json: string): ParsedProgress {
+  let value: unknown;
   try {
-    const fields = object(JSON.parse(json) as unknown, "the file");
+    value = JSON.parse(json);
+  } catch {
+    // Not only a syntax error: a document nested too deep for the parser fails as well.
+    return { kind: "invalid", reason: "it is not JSON" };
+  }
+  try {
+    const fields = object(value, "the file");
     if (typeof fields.version !== "number") throw new Invalid("it has no version");
     if (fields.version > progressVersion) return { kind: "future", version: fields.version };
     if (fields.version !== progressVersion) throw new Invalid(`version ${fields.version} is unknown`);
-    checkKeys(fields.keys);
-    checkExercises(fields.exercises);
-    checkResults(fields.results);
-    checkDaily(fields.daily);
-    checkPlaces(fields.places);
-    return { kind: "ok", record: fields as unknown as ProgressRecord };
+    return { kind: "ok", record: readRecord(fields) };
   } catch (error) {
-    if (error instanceof SyntaxError) return { kind: "invalid", reason: "it is not JSON" };
     if (error instanceof Invalid) return { kind: "invalid", reason: error.message };
     throw error;
   }

@@ -75,7 +75,7 @@ function foldIntoDay(record: ProgressRecord, result: Result): void {
   total.bestNetWpm = Math.max(total.bestNetWpm, result.netWpm);
 }
 
-function dropOldestDays(record: ProgressRecord): void {
+export function dropOldestDays(record: ProgressRecord): void {
   const days = Object.keys(record.daily);
   if (days.length <= keptDays) return;
   for (const day of days.sort().slice(0, days.length - keptDays)) delete record.daily[day];
@@ -89,7 +89,7 @@ export function foldOldResults(record: ProgressRecord, keep: number): void {
   dropOldestDays(record);
 }
 
-function dropLeastRecentExercises(record: ProgressRecord): void {
+export function dropLeastRecentExercises(record: ProgressRecord): void {
   const keys = Object.keys(record.exercises);
   if (keys.length <= keptExercises) return;
   const byAge = keys.sort((a, b) => record.exercises[a]!.last - record.exercises[b]!.last);

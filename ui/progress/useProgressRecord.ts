@@ -13,3 +13,12 @@ export function useProgressRecord(recorder: ProgressRecorder | undefined): Progr
     () => emptyRecord,
   );
 }
+
+/** What the progress screen must say about the store (data set aside, nothing saved); none before hydration. */
+export function useProgressNotice(recorder: ProgressRecorder | undefined): string | undefined {
+  return useSyncExternalStore(
+    recorder?.subscribe ?? noSubscription,
+    () => recorder?.notice,
+    () => undefined,
+  );
+}
