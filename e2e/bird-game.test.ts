@@ -114,6 +114,25 @@ test("below 1280 px the top bar shows the round's time, score and hearts during 
   }
 });
 
+test("the keyboard strip has full-size keys in the default window, and fits with the field in a short one", async () => {
+  for (const [viewport, keyHeight, labelSize] of [
+    [{ width: 800, height: 600 }, 40, 21],
+    [{ width: 640, height: 480 }, 30, 18],
+  ] as const) {
+    const page = await openBirdGame(viewport);
+    await page.getByRole("button", { name: "Start Bird Typing" }).click();
+    const key = page.locator(".field-key", { hasText: "q" }).first();
+    await key.waitFor();
+    const size = await key.evaluate((element) => ({
+      height: element.getBoundingClientRect().height,
+      label: parseFloat(getComputedStyle(element.querySelector(".field-key-label")!).fontSize),
+    }));
+    expect(size).toEqual({ height: keyHeight, label: labelSize });
+    const keyboard = (await page.locator(".field-keyboard").boundingBox())!;
+    expect(keyboard.y + keyboard.height).toBeLessThanOrEqual(viewport.height);
+  }
+});
+
 test("leaving mid-round leaves no frame loop, timer or listener running", async () => {
   const page = await app.newPage();
   await countLiveResources(page);
