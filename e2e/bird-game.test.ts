@@ -17,8 +17,8 @@ const kha = "\u1001"; // c
 const records = entriesWithMeanings(`${ka}${kha}`);
 
 /** The bird game with its pools from the dictionary and the page's clock stopped. */
-async function openBirdGame(): Promise<Page> {
-  const page = await app.newPage({ viewport: { width: 1280, height: 900 } });
+async function openBirdGame(viewport = { width: 1280, height: 900 }): Promise<Page> {
+  const page = await app.newPage({ viewport });
   await page.clock.install();
   await answerDictionary(page, { body: records });
   await page.goto("/game/bird/");
@@ -87,6 +87,49 @@ test("the status strip shows live figures from 1280 px only", async () => {
     const status = page.getByTestId("game-status");
     await status.waitFor({ state: "attached" });
     expect(await status.isVisible()).toBe(shown);
+  }
+});
+
+test("below 1280 px the top bar shows the round's time, score and hearts during play", async () => {
+  for (const [width, compact] of [
+    [800, true],
+    [1280, false],
+  ] as const) {
+    const page = await openBirdGame({ width, height: 600 });
+    const figures = page.getByTestId("game-status-compact");
+    expect(await figures.count()).toBe(0);
+    await page.getByRole("button", { name: "Start Bird Typing" }).click();
+    await page.clock.runFor(100);
+    await expect.poll(() => birdChars(page)).toHaveLength(1);
+    await page.keyboard.press((await birdChars(page))[0] === ka ? "u" : "c");
+    await page.clock.runFor(1000);
+
+    await expect.poll(() => figures.isVisible()).toBe(compact);
+    if (!compact) continue;
+    await expect.poll(() => figures.locator(".field-chip").allInnerTexts()).toEqual(["Time\n59s", "Score\n10", "Hearts\n5/5"]);
+    const bar = (await page.locator(".page-top-bar").boundingBox())!;
+    const shown = (await figures.boundingBox())!;
+    expect(shown.x + shown.width).toBeLessThanOrEqual(bar.x + bar.width);
+    expect(shown.y + shown.height).toBeLessThanOrEqual(bar.y + bar.height);
+  }
+});
+
+test("the keyboard strip has full-size keys in the default window, and fits with the field in a short one", async () => {
+  for (const [viewport, keyHeight, labelSize] of [
+    [{ width: 800, height: 600 }, 40, 21],
+    [{ width: 640, height: 480 }, 30, 18],
+  ] as const) {
+    const page = await openBirdGame(viewport);
+    await page.getByRole("button", { name: "Start Bird Typing" }).click();
+    const key = page.locator(".field-key", { hasText: "q" }).first();
+    await key.waitFor();
+    const size = await key.evaluate((element) => ({
+      height: element.getBoundingClientRect().height,
+      label: parseFloat(getComputedStyle(element.querySelector(".field-key-label")!).fontSize),
+    }));
+    expect(size).toEqual({ height: keyHeight, label: labelSize });
+    const keyboard = (await page.locator(".field-keyboard").boundingBox())!;
+    expect(keyboard.y + keyboard.height).toBeLessThanOrEqual(viewport.height);
   }
 });
 

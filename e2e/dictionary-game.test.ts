@@ -91,6 +91,33 @@ test("a round from the menu to the result: words, a wrong key, a skip and the cl
   expect(await page.locator(".dict-game-meaning").count()).toBe(0);
 });
 
+test("the word-done flash follows the dark theme", async () => {
+  const page = await app.newPage({ colorScheme: "dark" });
+  await page.addInitScript(() => localStorage.setItem("lumbrasa-theme", "dark"));
+  await openGame(page, { body: records });
+  await button(page, "Start Game").click();
+  await pressTextKeys(page, (await target(page))!);
+  const card = page.getByTestId("dict-game-card");
+  await poll(() => card.getAttribute("class")).toContain("dict-game-card-correct");
+
+  // Relative luminance of the card's background and of the typed text on it.
+  const luminances = () =>
+    card.evaluate((element) => {
+      const luminance = (colour: string) => {
+        const [r, g, b] = colour.match(/\d+(\.\d+)?/g)!.slice(0, 3).map((part) => {
+          const channel = Number(part) / 255;
+          return channel <= 0.03928 ? channel / 12.92 : ((channel + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r! + 0.7152 * g! + 0.0722 * b!;
+      };
+      const typed = element.querySelector('[data-testid="dict-game-typed"]')!;
+      return { background: luminance(getComputedStyle(element).backgroundColor), text: luminance(getComputedStyle(typed).color) };
+    });
+  await poll(async () => (await luminances()).background).toBeLessThan(0.1);
+  const { background, text } = await luminances();
+  expect((text + 0.05) / (background + 0.05)).toBeGreaterThan(4.5);
+});
+
 test("an unreadable dictionary gives an empty round that runs out its time with nothing counted", async () => {
   const page = await app.newPage();
   await openGame(page, { status: 500, text: "<html>error</html>" });

@@ -46,6 +46,46 @@ test("typing the characters of the fruits in the arena slices them for the diffi
   await expect.poll(() => page.locator(".game-result-figure").allTextContents()).toContain("Sliced3");
 });
 
+test("every fruit stays inside the arena for its whole flight, its character large, at every window size", async () => {
+  for (const viewport of [
+    { width: 640, height: 480 },
+    { width: 800, height: 600 },
+    { width: 1280, height: 900 },
+  ]) {
+    for (const draw of [0.9999, 0.0001]) {
+      const page = await app.newPage({ viewport });
+      // Every draw the same: the strongest throws at the right edge drifting right, or the weakest at the left.
+      await page.addInitScript((value) => (Math.random = () => value), draw);
+      await page.clock.install({ time: 0 });
+      await page.goto("/game/fruit-ninja/");
+      await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 2_000);
+      await button(page, "Very Fast").click();
+      await button(page, "Start Game").click();
+
+      const outside: string[] = [];
+      let seen = 0;
+      for (let step = 0; step < 40; step += 1) {
+        await page.clock.runFor(100);
+        const boxes = await page.getByTestId("fruit-arena").evaluate((arena) => {
+          const inner = arena.getBoundingClientRect();
+          return [...arena.querySelectorAll<HTMLElement>(".fn-word")].map((fruit) => {
+            const box = fruit.getBoundingClientRect();
+            return { top: box.top - inner.top, left: box.left - inner.left, right: inner.right - box.right, size: parseFloat(getComputedStyle(fruit).fontSize) };
+          });
+        });
+        seen += boxes.length;
+        for (const box of boxes) {
+          if (box.top < 0 || box.left < 0 || box.right < 0) outside.push(`${JSON.stringify(box)} at ${viewport.width} x ${viewport.height}`);
+          expect(box.size).toBeGreaterThanOrEqual(30);
+        }
+      }
+      expect(outside).toEqual([]);
+      expect(seen).toBeGreaterThan(40);
+      await page.close();
+    }
+  }
+});
+
 test("a key that no fruit carries shows what it typed and costs nothing", async () => {
   const page = await openWithStoppedClock(app, "/game/fruit-ninja/");
   await button(page, "Start Game").click();

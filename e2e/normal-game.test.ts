@@ -163,6 +163,31 @@ test("text dropped onto the field is not taken in as typing", async () => {
   await poll(() => field.inputValue()).toBe("\u1006");
 });
 
+test("the text field and its help line show whole and clear of the theme button in small windows", async () => {
+  for (const viewport of [
+    { width: 640, height: 480 },
+    { width: 800, height: 600 },
+  ]) {
+    const page = await app.newPage({ viewport });
+    await openGame(page);
+    await roundButton(page).click();
+    await page.locator("#input-box").waitFor();
+    const boxes = await page.evaluate(() =>
+      [".theme-toggle", "#input-box", ".timed-exercise-help", ".timed-exercise-input-buttons"].map((selector) => {
+        const { left, top, right, bottom } = document.querySelector(selector)!.getBoundingClientRect();
+        return { left, top, right, bottom };
+      }),
+    );
+    const [toggle, ...typing] = boxes;
+    for (const box of typing) {
+      expect(box.bottom, `${viewport.width} x ${viewport.height}`).toBeLessThanOrEqual(viewport.height);
+      const apart = box.right <= toggle!.left || toggle!.right <= box.left || box.bottom <= toggle!.top || toggle!.bottom <= box.top;
+      expect(apart, `${viewport.width} x ${viewport.height}`).toBe(true);
+    }
+    await page.close();
+  }
+});
+
 test("pressing the button during a round starts it over without moving the clock's tick", async () => {
   const page = await app.newPage();
   await openGameOnFakeClock(page);

@@ -1,3 +1,4 @@
+import { Clock, Heart, Star } from "lucide-react";
 import "./fieldGames.css";
 import type { FieldGameTheme } from "./GameKeyboardStrip.tsx";
 import { feedbackOutput, statusMissed, statusNextTarget, type GameStatus } from "./gameStatus.ts";
@@ -28,19 +29,48 @@ function chipsOf(status: GameStatus): Chip[] {
   return chips;
 }
 
-/** The live figures of a moving-target game in its top bar, with the time bar under them. */
+/** Time, score and hearts, each an icon and its figure, small enough for the top bar of a narrow window. */
+function CompactStatus({ status, theme }: { status: GameStatus; theme: FieldGameTheme }) {
+  const figures = [
+    { label: "Time", icon: Clock, value: `${status.timeLeft}s`, tone: undefined },
+    { label: "Score", icon: Star, value: String(status.score), tone: undefined },
+    { label: "Hearts", icon: Heart, value: `${status.lives}/5`, tone: "hearts" },
+  ];
+  return (
+    <dl className={`field-status-compact field-theme-${theme}`} data-testid="game-status-compact">
+      {figures.map(({ label, icon: Icon, value, tone }) => (
+        <div className={tone ? `field-chip field-chip-${tone}` : "field-chip"} key={label} data-chip={label}>
+          <dt>
+            <Icon size={13} aria-hidden="true" />
+            <span className="visually-hidden">{label}</span>
+          </dt>
+          <dd>{value}</dd>
+        </div>
+      ))}
+    </dl>
+  );
+}
+
+/**
+ * The live figures of a moving-target game in its top bar, with the time bar under them. Windows too
+ * narrow for the strip show the round's time, score and hearts alone while it is played, so no learner
+ * plays blind.
+ */
 export function GameStatusStrip({ status, theme }: { status: GameStatus; theme: FieldGameTheme }) {
   return (
-    <div className={`field-status field-theme-${theme}`} data-testid="game-status">
-      <dl className="field-status-chips">
-        {chipsOf(status).map(({ label, value, tone }) => (
-          <div className={tone ? `field-chip field-chip-${tone}` : "field-chip"} key={label} data-chip={label.replace(":", "").trim()}>
-            <dt>{label}</dt>
-            <dd>{value}</dd>
-          </div>
-        ))}
-      </dl>
-      <TimeBar percent={status.gameState === "playing" ? status.timerPercent : 0} />
-    </div>
+    <>
+      {status.gameState === "playing" && <CompactStatus status={status} theme={theme} />}
+      <div className={`field-status field-theme-${theme}`} data-testid="game-status">
+        <dl className="field-status-chips">
+          {chipsOf(status).map(({ label, value, tone }) => (
+            <div className={tone ? `field-chip field-chip-${tone}` : "field-chip"} key={label} data-chip={label.replace(":", "").trim()}>
+              <dt>{label}</dt>
+              <dd>{value}</dd>
+            </div>
+          ))}
+        </dl>
+        <TimeBar percent={status.gameState === "playing" ? status.timerPercent : 0} />
+      </div>
+    </>
   );
 }

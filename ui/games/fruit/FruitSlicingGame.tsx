@@ -47,7 +47,8 @@ import "./fruit.css";
 
 /** Until the arena has been measured. */
 const unmeasuredArenaHeight = 500;
-const lowestArenaHeight = 280;
+/** Throws are scaled to the arena as measured; this only keeps a collapsed arena from flattening them. */
+const lowestArenaHeight = 200;
 const slashLifetimeMs = 600;
 const typedShownMs = 300;
 

@@ -15,7 +15,7 @@ import {
   type FruitFrameSettings,
   type FruitRound,
 } from "./fruitRound.ts";
-import { fruitColors } from "./fruitTables.ts";
+import { fruitColors, fruitSpeeds } from "./fruitTables.ts";
 
 const noDraws: Random = () => {
   throw new Error("nothing should be drawn");
@@ -29,7 +29,7 @@ const settings: FruitFrameSettings = {
 };
 
 function fruit(id: number, char: string, y: number, moves: Partial<Fruit> = {}): Fruit {
-  return { id, char, x: 50, y, vx: 0, vy: 0, color: fruitColors[0], ...moves };
+  return { id, char, x: 50, y, vx: 0, vy: 0, gravity: 0.12, color: fruitColors[0], ...moves };
 }
 
 function roundWith(fruits: Fruit[], changes: Partial<FruitRound> = {}): FruitRound {
@@ -38,11 +38,48 @@ function roundWith(fruits: Fruit[], changes: Partial<FruitRound> = {}): FruitRou
 
 describe("spawning", () => {
   it("throws a fruit up from below the arena with independent draws", () => {
-    const round = spawnFruit(freshFruitRound, { ...settings, motionMultiplier: 1.25 }, randomSequence(0.5, 0.99, 0.25, 1 / 3, 0.5));
+    const round = spawnFruit(freshFruitRound, { ...settings, motionMultiplier: 1.25 }, randomSequence(0.5, 0.99, 0.5, 0.4, 0.5));
 
     expect(round.fruits).toEqual([
-      { id: 1, char: "c", color: fruitColors[7], x: 30, y: 420, vx: (1 / 3 - 0.5) * 1.5 * 1.25, vy: -8 * 1.25 },
+      expect.objectContaining({ id: 1, char: "c", color: fruitColors[7], x: 50, y: 420, vx: (0.4 - 0.5) * 1.5 * 1.25 }),
     ]);
+    // A throw of middle strength at this speed: its speed and gravity in the proportion of a full-size one.
+    const [{ vy, gravity }] = round.fruits as [Fruit];
+    expect(vy / gravity).toBeCloseTo((-8 * 1.25) / (0.12 * 1.25));
+  });
+
+  /** Flies one fruit thrown with `strength` (0 to 1) from its throw until it falls out, step by step. */
+  function flight(arenaHeight: number, motionMultiplier: number, strength: number, start: number) {
+    const throwSettings = { ...settings, arenaHeight, motionMultiplier, spawnIntervalMs: 60_000 };
+    let round = spawnFruit(freshFruitRound, throwSettings, randomSequence(0, 0, start, strength === 1 ? 0.9999 : strength, strength === 1 ? 0.9999 : strength));
+    let [highest, leftmost, rightmost, steps] = [Infinity, Infinity, -Infinity, 0];
+    while (round.fruits.length > 0) {
+      const [{ x, y }] = round.fruits as [Fruit];
+      [highest, leftmost, rightmost] = [Math.min(highest, y), Math.min(leftmost, x), Math.max(rightmost, x)];
+      round = advanceFrame({ ...round, lastSpawnTime: 0 }, 16 * (steps + 1), 16 * steps, throwSettings, noDraws);
+      steps += 1;
+    }
+    return { highest, leftmost, rightmost, steps };
+  }
+
+  const speeds = Object.values(fruitSpeeds).map(({ motionMultiplier }) => motionMultiplier);
+  it.each([240, 280, 325, 500, 620, 900])("keeps every throw inside an arena %i px high, with time to read it", (height) => {
+    for (const motion of speeds) {
+      for (const strength of [0, 0.5, 1]) {
+        for (const start of [0, 0.5, 0.9999]) {
+          const { highest, leftmost, rightmost, steps } = flight(height, motion, strength, start);
+          // A fruit is about 56 px high: its centre stays half of that and a little below the top.
+          expect(highest).toBeGreaterThanOrEqual(30);
+          expect([leftmost, rightmost].every((x) => x >= 10 && x <= 90)).toBe(true);
+          // The weakest throw shows whole where the arena has its usual least height, and every flight
+          // lasts as long as in a full-size arena.
+          expect(highest).toBeLessThan(height - (height >= 280 ? 28 : 0));
+          expect(steps).toBeGreaterThan(100);
+        }
+      }
+    }
+    // The strongest throw at the fastest speed uses the height.
+    expect(flight(height, Math.max(...speeds), 1, 0.5).highest).toBeLessThan(60);
   });
 
   it("draws from the concatenated lists, so a character listed twice comes twice as often", () => {
@@ -85,11 +122,10 @@ describe("a frame", () => {
   });
 
   it("scales gravity with the speed's motion", () => {
-    const round = roundWith([fruit(1, "a", 100)]);
+    const slow = spawnFruit(freshFruitRound, { ...settings, motionMultiplier: 0.72 }, () => 0.5).fruits[0]!;
+    const normal = spawnFruit(freshFruitRound, settings, () => 0.5).fruits[0]!;
 
-    const [moved] = advanceFrame(round, 6016, 6000, { ...settings, motionMultiplier: 0.72 }, noDraws).fruits;
-
-    expect(moved!.vy).toBeCloseTo(0.12 * 0.72);
+    expect(slow.gravity / normal.gravity).toBeCloseTo(0.72);
   });
 
   it("takes a life for each fruit that falls out in the same frame and breaks the combo", () => {

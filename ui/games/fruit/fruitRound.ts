@@ -6,7 +6,7 @@ import { sameItemIds } from "../common/itemIds.ts";
 import { drawFrom, type Random } from "../common/random.ts";
 import { roundSeconds, tickRoundClock } from "../common/roundClock.ts";
 import { roundItem } from "../common/roundProgress.ts";
-import { fruitColors, type FruitColor } from "./fruitTables.ts";
+import { fruitColors, fruitSpeeds, type FruitColor } from "./fruitTables.ts";
 
 /** One character in flight: `x` in percent of the arena width, `y` in px from its top, speeds per step. */
 export interface Fruit {
@@ -16,6 +16,8 @@ export interface Fruit {
   readonly y: number;
   readonly vx: number;
   readonly vy: number;
+  /** Added to `vy` each step: the throw's own, so a resized arena never bends a flight under way. */
+  readonly gravity: number;
   readonly color: FruitColor;
 }
 
@@ -63,6 +65,24 @@ const gravityPerStep = 0.12;
 /** Fruits start this far below the arena's bottom edge and are lost this far below it. */
 const spawnDepth = 20;
 const lossDepth = 60;
+/** How far below the arena's top a fruit's centre may rise: half a fruit (see fruit.css) and a margin. */
+export const topClearance = 36;
+/** The sides a fruit's centre keeps within, in percent of the arena's width. */
+const leftmostX = 10;
+const rightmostX = 90;
+const weakestThrow = 6;
+const throwRange = 4;
+const fastestMotion = Math.max(...Object.values(fruitSpeeds).map((speed) => speed.motionMultiplier));
+/** How high the strongest throw at the fastest speed rises before its throw is scaled. */
+const highestRise = ((weakestThrow + throwRange) * fastestMotion) ** 2 / (2 * gravityPerStep * fastestMotion);
+
+/**
+ * Throws scale with the arena's height, speed and gravity alike, so a flight takes as long in any window
+ * and the strongest throw at the fastest speed just reaches the top clearance: no fruit leaves the arena.
+ */
+export function throwScale(arenaHeight: number): number {
+  return Math.max(0, arenaHeight + spawnDepth - topClearance) / highestRise;
+}
 
 export const freshFruitRound: FruitRound = {
   score: 0,
@@ -87,15 +107,18 @@ export function isRoundOver(round: FruitRound): boolean {
 /** A new fruit thrown up from below the arena at a random place, strength and colour. */
 export function spawnFruit(round: FruitRound, settings: FruitFrameSettings, random: Random): FruitRound {
   const motion = settings.motionMultiplier;
-  const fruit: Fruit = {
-    id: round.lastFruitId + 1,
-    char: drawFrom(settings.characters, random),
-    color: drawFrom(fruitColors, random),
-    x: 10 + 80 * random(),
-    y: settings.arenaHeight + spawnDepth,
-    vx: (random() - 0.5) * 1.5 * motion,
-    vy: -(6 + 4 * random()) * motion,
-  };
+  const scale = throwScale(settings.arenaHeight);
+  const char = drawFrom(settings.characters, random);
+  const color = drawFrom(fruitColors, random);
+  const x = leftmostX + (rightmostX - leftmostX) * random();
+  const drift = (random() - 0.5) * 1.5 * motion;
+  const vy = -(weakestThrow + throwRange * random()) * motion * scale;
+  const gravity = gravityPerStep * motion * scale;
+  // A drift that would carry the fruit past a side before it falls out is held to reach that side.
+  const fallSteps = Math.sqrt((2 * (vy * vy / (2 * gravity) + lossDepth - spawnDepth)) / gravity);
+  const flightSteps = -vy / gravity + fallSteps;
+  const vx = Math.min((rightmostX - x) / flightSteps, Math.max((leftmostX - x) / flightSteps, drift));
+  const fruit: Fruit = { id: round.lastFruitId + 1, char, color, x, y: settings.arenaHeight + spawnDepth, vx, vy, gravity };
   return { ...round, fruits: [...round.fruits, fruit], lastFruitId: fruit.id };
 }
 
@@ -112,11 +135,10 @@ export function advanceFrame(
     frameTime - round.lastSpawnTime > settings.spawnIntervalMs
       ? spawnFruit({ ...round, lastSpawnTime: frameTime }, settings, random)
       : round;
-  const gravity = gravityPerStep * settings.motionMultiplier;
   const lossLine = settings.arenaHeight + lossDepth;
   const fruits: Fruit[] = [];
   for (const fruit of spawned.fruits) {
-    const vy = fruit.vy + gravity * dt;
+    const vy = fruit.vy + fruit.gravity * dt;
     const y = fruit.y + vy * dt;
     if (y <= lossLine) fruits.push({ ...fruit, x: fruit.x + fruit.vx * dt, y, vy });
   }
