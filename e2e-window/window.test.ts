@@ -241,6 +241,31 @@ test("in the default window the practice card holds its whole word and the keybo
   expect(JSON.parse(seen[0]!)).toMatchObject({ rowScrolls: false });
 });
 
+test("in the default window every card of the games menu shows whole", async () => {
+  const cut = await withSession(newProfile(), async (session) => {
+    await loadedPage(session);
+    await session.navigate("lumbrasa://app/game/");
+    await pageAt(session, "lumbrasa://app/game/");
+    return eventually(
+      () =>
+        session
+          .execute<string[] | null>(`
+            await document.fonts.ready;
+            const area = document.querySelector(".menu-page")?.getBoundingClientRect();
+            const cards = [...document.querySelectorAll("a.menu-card")];
+            if (!area || cards.length !== 6) return null;
+            return cards
+              .filter((card) => { const box = card.getBoundingClientRect(); return box.top < area.top || box.bottom > area.bottom; })
+              .map((card) => card.querySelector(".menu-card-title").textContent);
+          `)
+          .then((found) => found ?? undefined),
+      "the games menu",
+    );
+  });
+
+  expect(cut).toEqual([]);
+});
+
 test("local storage written in one run is read in the next run", async () => {
   const profile = newProfile();
   await withSession(profile, async (session) => {
