@@ -113,6 +113,24 @@ describe("layout", () => {
     await expect.poll(() => page.getByTestId("exercise-text").evaluate((text) => getComputedStyle(text).fontSize)).toBe(textSize);
     await expect.poll(() => page.getByTestId("lesson-progress").isVisible()).toBe(progressShown);
   });
+
+  test("in the dark theme the progress panel is drawn dark, its figures light", async () => {
+    const page = await app.newPage({ viewport: { width: 800, height: 600 } });
+    await page.addInitScript(() => localStorage.setItem("lumbrasa-theme", "dark"));
+    await answerDictionary(page, { status: 404, text: "missing" });
+    await page.goto("/learn/");
+    await page.getByTestId("exercise-text").waitFor();
+
+    const lightness = (selector: string, property: "backgroundColor" | "color") =>
+      page.locator(selector).evaluate((element, property) => {
+        const [red, green, blue] = getComputedStyle(element)[property].match(/\d+(\.\d+)?/g)!.map(Number);
+        return (Math.max(red!, green!, blue!) + Math.min(red!, green!, blue!)) / 2 / 255;
+      }, property);
+    expect(await lightness(".lesson-progress", "backgroundColor")).toBeLessThan(0.3);
+    expect(await lightness(".lesson-progress-track", "backgroundColor")).toBeLessThan(0.3);
+    expect(await lightness(".lesson-progress-label", "color")).toBeGreaterThan(0.5);
+    expect(await lightness(".lesson-progress-badge", "color")).toBeGreaterThan(0.5);
+  });
 });
 
 describe("choosing what to type", () => {
