@@ -213,6 +213,59 @@ test("the normal game's text field takes typed Karen text and a completed text r
   expect(outcome).toEqual({ toast: "Great job! Exercise completed.", score: "10" });
 });
 
+test("in the default window the practice card holds its whole word and the keyboard keeps its size", async () => {
+  const seen = await withSession(newProfile(), async (session) => {
+    await loadedPage(session);
+    await session.navigate("lumbrasa://app/dictionary/learn/");
+    await pageAt(session, "lumbrasa://app/dictionary/learn/");
+    await eventually(
+      () => session.execute<boolean>("return document.querySelector('[data-testid=practice-target]') !== null").then((shown) => shown || undefined),
+      "the practice card",
+    );
+    // A card squeezed by the keyboard row resized the keyboard, which gave the card room again, over and over:
+    // every state of 90 frames (about 1.5 s) is collected.
+    return session.execute<string[]>(`
+      await document.fonts.ready;
+      const states = new Set();
+      for (let frame = 0; frame < 90; frame += 1) {
+        await new Promise((resolve) => requestAnimationFrame(resolve));
+        const row = document.querySelector("[data-testid=practice-target]");
+        const keyboard = document.querySelector("[data-testid=scaled-keyboard]");
+        states.add(JSON.stringify({ rowScrolls: row.scrollHeight > row.clientHeight, keyboard: keyboard.style.width + " " + keyboard.style.height }));
+      }
+      return [...states];
+    `);
+  });
+
+  expect(seen).toHaveLength(1);
+  expect(JSON.parse(seen[0]!)).toMatchObject({ rowScrolls: false });
+});
+
+test("in the default window every card of the games menu shows whole", async () => {
+  const cut = await withSession(newProfile(), async (session) => {
+    await loadedPage(session);
+    await session.navigate("lumbrasa://app/game/");
+    await pageAt(session, "lumbrasa://app/game/");
+    return eventually(
+      () =>
+        session
+          .execute<string[] | null>(`
+            await document.fonts.ready;
+            const area = document.querySelector(".menu-page")?.getBoundingClientRect();
+            const cards = [...document.querySelectorAll("a.menu-card")];
+            if (!area || cards.length !== 6) return null;
+            return cards
+              .filter((card) => { const box = card.getBoundingClientRect(); return box.top < area.top || box.bottom > area.bottom; })
+              .map((card) => card.querySelector(".menu-card-title").textContent);
+          `)
+          .then((found) => found ?? undefined),
+      "the games menu",
+    );
+  });
+
+  expect(cut).toEqual([]);
+});
+
 test("local storage written in one run is read in the next run", async () => {
   const profile = newProfile();
   await withSession(profile, async (session) => {

@@ -113,9 +113,49 @@ describe("layout", () => {
     await expect.poll(() => page.getByTestId("exercise-text").evaluate((text) => getComputedStyle(text).fontSize)).toBe(textSize);
     await expect.poll(() => page.getByTestId("lesson-progress").isVisible()).toBe(progressShown);
   });
+
+  test("in the dark theme the progress panel is drawn dark, its figures light", async () => {
+    const page = await app.newPage({ viewport: { width: 800, height: 600 } });
+    await page.addInitScript(() => localStorage.setItem("lumbrasa-theme", "dark"));
+    await answerDictionary(page, { status: 404, text: "missing" });
+    await page.goto("/learn/");
+    await page.getByTestId("exercise-text").waitFor();
+
+    const lightness = (selector: string, property: "backgroundColor" | "color") =>
+      page.locator(selector).evaluate((element, property) => {
+        const [red, green, blue] = getComputedStyle(element)[property].match(/\d+(\.\d+)?/g)!.map(Number);
+        return (Math.max(red!, green!, blue!) + Math.min(red!, green!, blue!)) / 2 / 255;
+      }, property);
+    expect(await lightness(".lesson-progress", "backgroundColor")).toBeLessThan(0.3);
+    expect(await lightness(".lesson-progress-track", "backgroundColor")).toBeLessThan(0.3);
+    expect(await lightness(".lesson-progress-label", "color")).toBeGreaterThan(0.5);
+    expect(await lightness(".lesson-progress-badge", "color")).toBeGreaterThan(0.5);
+  });
 });
 
 describe("choosing what to type", () => {
+  test("the top bar stays in place when a finished exercise gets its check mark", async () => {
+    const page = await app.newPage({ viewport: { width: 800, height: 600 } });
+    await answerDictionary(page, { body: entriesWithMeanings("\u1000\u1001") });
+    await page.goto("/learn/");
+    await expect.poll(() => page.locator("#learn-exercise-select option").count()).toBe(6);
+    await page.selectOption("#learn-exercise-select", "5");
+    await expect.poll(() => exerciseText(page)).toBe("\u1000\u1001");
+    const places = () =>
+      page.$$eval(".page-top-bar select, .page-top-bar button, .lesson-progress", (elements) =>
+        elements.map((element) => {
+          const { left, top, width } = element.getBoundingClientRect();
+          return `${Math.round(left)},${Math.round(top)},${Math.round(width)}`;
+        }),
+      );
+    const before = await places();
+
+    await pressTextKeys(page, "\u1000\u1001");
+    await expect.poll(() => page.locator("#learn-exercise-select option:checked").textContent()).toBe("Exercise 6 \u2713");
+
+    expect(await places()).toEqual(before);
+  });
+
   test("the level selector lists the level's exercises and starts at the first", async () => {
     const page = await openBuiltinLessons();
     await page.keyboard.press("u");

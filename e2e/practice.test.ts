@@ -148,3 +148,27 @@ test("a meaning with characters no key types is finished with the Right Arrow, a
   await expect.poll(() => counter(page)).toBe("1 / 1|Done: 1");
   expect(await page.locator(".dict-complete-msg").textContent()).toBe("Well done! That was the last word: go on with Prev or Random.");
 });
+
+test.each([
+  { width: 640, height: 480 },
+  { width: 800, height: 600 },
+])("at $width x $height a 16-character word shows whole: no scroll bar, the typed boxes' badges inside the row", async (viewport) => {
+  const word = "\u1000\u102D\u1001".repeat(5) + "\u1000"; // u d c, five times, and u
+  const page = await app.newPage({ viewport });
+  await answerDictionary(page, { body: [{ word: "w", verb: "n", meaning: word, const: "", source: "test" }] });
+  await page.goto("/dictionary/learn/");
+  await expect.poll(() => target(page)).toBe(word);
+  await pressTextKeys(page, word.slice(0, 2));
+  await expect.poll(() => page.locator(".dict-char-box-correct").count()).toBe(2);
+
+  const fit = await page.getByTestId("practice-target").evaluate((row) => {
+    const rowBox = row.getBoundingClientRect();
+    const badgeOverhang = 5; // the check badge stands this far outside its box's top and right edges
+    const typed = [...row.querySelectorAll(".dict-char-box-correct")].map((box) => box.getBoundingClientRect());
+    return {
+      scrolls: row.scrollHeight > row.clientHeight || row.scrollWidth > row.clientWidth,
+      badgesInside: typed.every((box) => box.top - badgeOverhang >= rowBox.top && box.right + badgeOverhang <= rowBox.right),
+    };
+  });
+  expect(fit).toEqual({ scrolls: false, badgesInside: true });
+});

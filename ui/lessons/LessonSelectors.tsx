@@ -12,6 +12,15 @@ export interface LessonSelectorsProps {
   readonly onExerciseChange: (index: number) => void;
 }
 
+/**
+ * Wide enough for the level's longest label with its check mark: a select sized to its options grew when a
+ * finished exercise got its mark, and pushed the top bar sideways.
+ */
+function exerciseSelectWidth(exerciseCount: number): string {
+  const longestLabel = `Exercise ${exerciseCount} \u2713`.length;
+  return `calc(${longestLabel}ch + 50px)`;
+}
+
 // Memoised: a full dictionary gives a level well over a thousand exercises, and redrawing that list on
 // every key press would slow typing down.
 export const LessonSelectors = memo(function LessonSelectors({
@@ -46,6 +55,7 @@ export const LessonSelectors = memo(function LessonSelectors({
       <select
         id="learn-exercise-select"
         className="modern-select"
+        style={{ width: exerciseSelectWidth(exerciseCount) }}
         value={exerciseIndex}
         onChange={(event) => onExerciseChange(Number(event.target.value))}
       >
