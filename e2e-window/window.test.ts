@@ -2,7 +2,7 @@
 // profile and closing. Program paths come from CTest.
 import { execFile } from "node:child_process";
 import { once } from "node:events";
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import type { AddressInfo } from "node:net";
 import { tmpdir } from "node:os";
@@ -355,6 +355,48 @@ test("two programs on one profile keep the keys typed in both", async () => {
   });
 
   expect(kept).toBe(7);
+});
+
+/** Answers the program's save dialog with `path`, as a learner types it into the name field. */
+async function answerSaveDialog(path: string): Promise<void> {
+  const display = { env: { ...process.env, DISPLAY: xServer.display } };
+  const dialog = await eventually(
+    async () => (await run("xdotool", ["search", "--onlyvisible", "--name", "^Save$"], display).catch(() => ({ stdout: "" }))).stdout.trim().split("\n")[0] || undefined,
+    "the save dialog",
+    [xServer],
+  );
+  await run("xdotool", ["windowfocus", "--sync", dialog], display);
+  await run("xdotool", ["key", "--clearmodifiers", "ctrl+a"], display);
+  await run("xdotool", ["type", "--delay", "20", path], display);
+  await run("xdotool", ["key", "Return"], display);
+
+}
+
+test.each([
+  { name: "a folder that can be written", folder: (profile: string) => profile, saved: true },
+  { name: "a folder that cannot be written", folder: () => "/proc", saved: false },
+])("an export to $name says where it was saved or why it was not", async ({ folder, saved }) => {
+  const profile = newProfile();
+  const path = join(folder(profile), "exported-progress.json");
+  const message = await withSession(profile, async (session) => {
+    await loadedPage(session);
+    await session.navigate("lumbrasa://app/progress/");
+    await pageAt(session, "lumbrasa://app/progress/");
+    await session.execute("[...document.querySelectorAll('button')].find((button) => button.textContent === 'Export').click()");
+    await answerSaveDialog(path);
+    return eventually(
+      () => session.execute<string | null>("return document.querySelector('.progress-actions + .progress-message')?.textContent ?? null").then((text) => text ?? undefined),
+      "the export's message",
+      [session],
+    );
+  });
+
+  if (saved) {
+    expect(message).toBe(`Progress exported to ${path}.`);
+    expect(JSON.parse(readFileSync(path, "utf8"))).toMatchObject({ version: 1 });
+  } else {
+    expect(message).toBe(`The progress could not be exported to ${path} (the file could not be written).`);
+  }
 });
 
 test("in the C locale the app starts and the progress screen draws its chart", async () => {

@@ -151,10 +151,9 @@ test("an import is reported as done only when it was saved, and what it saved is
   await expect.poll(() => missedList(page)).toContain(`you pressed ${output("i")} instead of ${output("u")} once`);
 });
 
-test("an import that the full storage cannot take says so and changes nothing", async () => {
-  const page = await app.newPage();
-  await page.goto("/progress/");
-  await page.evaluate(() => {
+/** Fills the origin's local storage until it takes not one more character. */
+function fillStorage(page: Page): Promise<void> {
+  return page.evaluate(() => {
     for (let size = 1 << 22, index = 0; size >= 1; ) {
       try {
         localStorage.setItem(`filler-${index}`, "x".repeat(size));
@@ -164,6 +163,12 @@ test("an import that the full storage cannot take says so and changes nothing", 
       }
     }
   });
+}
+
+test("an import that the full storage cannot take says so and changes nothing", async () => {
+  const page = await app.newPage();
+  await page.goto("/progress/");
+  await fillStorage(page);
 
   await page.getByTestId("progress-import-file").setInputFiles(asFile(JSON.stringify(oneResultRecord)));
   await expect.poll(() => progressMessage(page)).toBe("The progress could not be saved (the storage is full); nothing was changed.");
@@ -224,4 +229,24 @@ test("unreadable progress that cannot be set aside is left as it was, and the pr
 
   const stored = await page.evaluate((keys) => [...keys, "lumbrasa-progress"].map((key) => localStorage.getItem(key)), setAside);
   expect(stored).toEqual(["{kept 0", "{kept 1", "{kept 2", "{kept 3", "{kept 4", "{unreadable"]);
+});
+
+test("keys that a full storage cannot keep are reported in the lesson and on the progress screen", async () => {
+  const page = await app.newPage();
+  await answerDictionary(page, { body: [] });
+  await page.goto("/");
+  await fillStorage(page);
+  await page.goto("/learn/");
+  await expect.poll(() => page.locator("#learn-exercise-select option").count()).toBe(5);
+
+  await pressTextKeys(page, (await exerciseText(page))!);
+  await expect
+    .poll(() => page.locator(".dict-complete-msg").textContent())
+    .toBe("Well done! Press Enter or Esc for next exercise. Progress not saved: the storage is full.");
+
+  await page.click("a.back-button");
+  await page.click("a.menu-card-violet");
+  await expect
+    .poll(() => page.locator(".progress-body > .progress-message").allTextContents())
+    .toEqual(["Your latest progress could not be saved (the storage is full)."]);
 });

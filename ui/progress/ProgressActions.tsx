@@ -2,6 +2,8 @@ import { useEffect, useRef, useState, type ChangeEvent } from "react";
 import { Link } from "react-router";
 import { weakKeysLessonLevel } from "../shell/progressPort.ts";
 import { exportFileName, exportText, importFile } from "./progressFile.ts";
+import { useWindowEvent } from "../shell/useWindowEvent.ts";
+import { downloadEvent, exportMessage } from "./exportOutcome.ts";
 import type { ProgressRecorder } from "./progressRecorder.ts";
 
 interface Message {
@@ -33,6 +35,7 @@ export function ProgressActions({ recorder }: { readonly recorder: ProgressRecor
     },
     [],
   );
+  useWindowEvent(downloadEvent, (event) => setMessage(exportMessage(event.detail)));
   const exportProgress = () => {
     if (recorder === undefined) return;
     if (exported.current !== undefined) URL.revokeObjectURL(exported.current);

@@ -1,5 +1,6 @@
 import { useState } from "react";
 import { progressBackLink } from "../shell/backLinks.ts";
+import { useUnsavedBecause } from "../shell/progressPort.ts";
 import { ScreenFrame } from "../shell/ScreenFrame.tsx";
 import { browserProgressRecorder } from "./browserRecorder.ts";
 import { KeyHeatMap } from "./KeyHeatMap.tsx";
@@ -15,12 +16,18 @@ export function ProgressScreen() {
   const [recorder] = useState(browserProgressRecorder);
   const record = useProgressRecord(recorder);
   const notice = useProgressNotice(recorder);
+  const unsavedBecause = useUnsavedBecause();
   return (
     <ScreenFrame heading="Progress" back={progressBackLink}>
       <div className="page-body progress-body animate-fade-in">
         {notice !== undefined && (
           <p className="progress-message progress-message-error" role="status">
             {notice}
+          </p>
+        )}
+        {unsavedBecause !== undefined && (
+          <p className="progress-message progress-message-error" role="status">
+            Your latest progress could not be saved ({unsavedBecause}).
           </p>
         )}
         <KeyHeatMap record={record} />

@@ -168,4 +168,28 @@ describe("ProgressRecorder", () => {
     expect(items[setAsideKey(0)]).toBe(newer);
     expect(parseProgress(items[progressStorageKey]!)).toMatchObject({ kind: "ok", record: { keys: { p: { presses: 1 } } } });
   });
+
+  it("says once why keys could not be saved, and no longer once a write succeeds", () => {
+    let room = 0;
+    const storage = {
+      getItem: () => null,
+      setItem: (_name: string, value: string) => {
+        if (value.length > room) throw new DOMException("full", "QuotaExceededError");
+      },
+    };
+    const recorder = new ProgressRecorder({ storage, now: () => 0, date: () => 1, setTimer: () => undefined, channel: noChannel });
+    let told = 0;
+    recorder.subscribe(() => (told += 1));
+
+    recorder.keyJudged({ pressed: "p", expected: "p", correct: true });
+    recorder.flush();
+    recorder.keyJudged({ pressed: "p", expected: "p", correct: true });
+    recorder.flush();
+    expect({ told, unsaved: recorder.unsavedBecause() }).toEqual({ told: 1, unsaved: "the storage is full" });
+
+    room = Infinity;
+    recorder.keyJudged({ pressed: "p", expected: "p", correct: true });
+    recorder.flush();
+    expect({ told, unsaved: recorder.unsavedBecause() }).toEqual({ told: 2, unsaved: undefined });
+  });
 });

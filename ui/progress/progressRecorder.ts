@@ -74,6 +74,7 @@ export class ProgressRecorder implements ProgressPort {
   private readonly finishedCache = new Map<string, ReadonlySet<string>>();
   /** Set when stored data had to be set aside, or could not be. */
   notice: string | undefined;
+  private unsaved: string | undefined;
   /** Unreadable data is stored that could not be set aside: only the learner's reset or import replaces it. */
   private blocked: boolean;
 
@@ -164,6 +165,7 @@ export class ProgressRecorder implements ProgressPort {
     this.published(outcome.text);
     this.blocked = false;
     this.notice = undefined;
+    this.unsaved = undefined;
     this.attempt = freshAttempt();
     this.finishedCache.clear();
     this.dirty = false;
@@ -175,6 +177,7 @@ export class ProgressRecorder implements ProgressPort {
   flush(): void {
     if (!this.dirty || this.blocked) return;
     const outcome = saveProgress(this.environment.storage, this.record);
+    this.setUnsaved(outcome.saved ? undefined : outcome.reason);
     if (!outcome.saved) return;
     this.dirty = false;
     this.unwritten = emptyProgress();
@@ -194,6 +197,16 @@ export class ProgressRecorder implements ProgressPort {
     }
     this.record = mergeProgress(parsed.record, this.unwritten);
     this.finishedCache.clear();
+    this.notify();
+  }
+
+  unsavedBecause(): string | undefined {
+    return this.unsaved;
+  }
+
+  private setUnsaved(reason: string | undefined): void {
+    if (reason === this.unsaved) return;
+    this.unsaved = reason;
     this.notify();
   }
 

@@ -1,5 +1,6 @@
 import { Check } from "lucide-react";
 import "./CompletionMessage.css";
+import { useUnsavedBecause } from "./progressPort.ts";
 
 export interface CompletionMessageProps {
   readonly nextItem: "exercise" | "word";
@@ -9,6 +10,7 @@ export interface CompletionMessageProps {
 
 /** "Well done! Press Enter or Esc for next …" under a finished text. */
 export function CompletionMessage({ nextItem, lastItemHint }: CompletionMessageProps) {
+  const unsavedBecause = useUnsavedBecause();
   return (
     <div className="dict-complete-msg" role="status">
       <Check size={16} aria-hidden="true" />
@@ -20,6 +22,7 @@ export function CompletionMessage({ nextItem, lastItemHint }: CompletionMessageP
       ) : (
         <span>Well done! {lastItemHint}</span>
       )}
+      {unsavedBecause !== undefined && <span className="completion-unsaved"> Progress not saved: {unsavedBecause}.</span>}
     </div>
   );
 }

@@ -52,6 +52,8 @@ export interface ProgressPort {
   /** Key values of the learner's weakest keys, weakest first; undefined while there is too little history. */
   weakKeys(): readonly string[] | undefined;
   rememberPlace(screen: ProgressScreen, place: ProgressPlace): void;
+  /** Why the latest keys and results could not be saved; undefined while saving works. */
+  unsavedBecause(): string | undefined;
 }
 
 const noItems: ReadonlySet<string> = new Set();
@@ -66,6 +68,7 @@ export const silentProgressPort: ProgressPort = {
   lastPlace: () => undefined,
   weakKeys: () => undefined,
   rememberPlace: () => undefined,
+  unsavedBecause: () => undefined,
 };
 
 export const ProgressContext = createContext<ProgressPort>(silentProgressPort);
@@ -82,6 +85,12 @@ export function useFinishedItems(screen: ProgressScreen, level: string): Readonl
     () => port.finishedItems(screen, level),
     () => noItems,
   );
+}
+
+/** Why the learner's progress is not being saved, redrawn as that changes; undefined before hydration. */
+export function useUnsavedBecause(): string | undefined {
+  const port = useProgress();
+  return useSyncExternalStore(port.subscribe, () => port.unsavedBecause(), () => undefined);
 }
 
 /** A short stable id for a text (FNV-1a, 32 bits), so long texts are not kept whole. */

@@ -34,6 +34,43 @@ void setDestination(GtkNativeDialog* chooser, gint response, gpointer download) 
   webkit_download_set_destination(saving.get(), destination.get());
 }
 
+// Only the host knows where an export went or why it could not be written: the page that started it hears
+// how it ended as the window event "lumbrasa-download" with { saved, where, reason }.
+void tellPage(WebKitDownload* download, bool saved, const char* reason) {
+  WebKitWebView* view = webkit_download_get_web_view(download);
+  if (view == nullptr) return;
+  const char* destination = webkit_download_get_destination(download);
+  const GCharPtr path(destination != nullptr ? g_filename_from_uri(destination, nullptr, nullptr) : nullptr);
+  const GCharPtr where(path != nullptr ? g_filename_display_name(path.get()) : g_strdup(orEmpty(destination)));
+  GVariantBuilder arguments;
+  g_variant_builder_init(&arguments, G_VARIANT_TYPE_VARDICT);
+  // The arguments of a page function are texts here: it takes no booleans.
+  g_variant_builder_add(&arguments, "{sv}", "outcome", g_variant_new_string(saved ? "saved" : "failed"));
+  g_variant_builder_add(&arguments, "{sv}", "where", g_variant_new_string(where.get()));
+  g_variant_builder_add(&arguments, "{sv}", "reason", g_variant_new_string(reason));
+  const char* script =
+      "window.dispatchEvent(new CustomEvent('lumbrasa-download', "
+      "{ detail: { saved: outcome === 'saved', where, reason } }));";
+  webkit_web_view_call_async_javascript_function(view, script, -1, g_variant_builder_end(&arguments), nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr);
+}
+
+constexpr const char* failedMark = "lumbrasa-download-failed";
+
+void reportFailure(WebKitDownload* download, GError* error, gpointer) {
+  g_object_set_data(G_OBJECT(download), failedMark, GINT_TO_POINTER(1));
+  // The learner's own cancel in the save dialog needs no answer.
+  if (g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_CANCELLED_BY_USER)) return;
+  // A file that cannot be written (a folder without write access, a full disk) comes as a cancelled load.
+  const bool unwritten = g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED);
+  tellPage(download, false, unwritten ? "the file could not be written" : error->message);
+}
+
+// Also emitted after a failure.
+void reportSuccess(WebKitDownload* download, gpointer) {
+  if (g_object_get_data(G_OBJECT(download), failedMark) == nullptr) tellPage(download, true, "");
+}
+
 gboolean askForDestination(WebKitDownload* download, gchar* suggestedName, gpointer) {
   GtkFileChooserNative* chooser =
       gtk_file_chooser_native_new("Save", windowOf(download), GTK_FILE_CHOOSER_ACTION_SAVE, "_Save", "_Cancel");
@@ -56,6 +93,8 @@ void judgeDownload(WebKitWebContext*, WebKitDownload* download, gpointer) {
     return;
   }
   g_signal_connect(download, "decide-destination", G_CALLBACK(askForDestination), nullptr);
+  g_signal_connect(download, "failed", G_CALLBACK(reportFailure), nullptr);
+  g_signal_connect(download, "finished", G_CALLBACK(reportSuccess), nullptr);
 }
 
 }  // namespace
