@@ -1,0 +1,41 @@
+#include "missing_runtime_dialog.h"
+
+#include <windows.h>
+#include <commctrl.h>
+#include <shellapi.h>
+
+namespace lumbrasa::windows {
+namespace {
+
+constexpr const wchar_t* dialogText =
+    L"Could not find the WebView2 Runtime.\n"
+    L"\n"
+    L"Make sure it is installed or download it from "
+    L"<A HREF=\"https://developer.microsoft.com/en-us/microsoft-edge/webview2/\">"
+    L"https://developer.microsoft.com/en-us/microsoft-edge/webview2/</A>\n"
+    L"\n"
+    L"You may have it installed on another user account, but it is not available for this one.";
+
+HRESULT CALLBACK openLinks(HWND, UINT notification, WPARAM, LPARAM link, LONG_PTR) {
+  if (notification == TDN_HYPERLINK_CLICKED) {
+    ShellExecuteW(nullptr, L"open", reinterpret_cast<LPCWSTR>(link), nullptr, nullptr, SW_SHOWNORMAL);
+  }
+  return S_OK;
+}
+
+}  // namespace
+
+void showMissingRuntimeDialog() {
+  TASKDIALOGCONFIG config{};
+  config.cbSize = sizeof config;
+  // Cancellation lets Escape and the close button dismiss it as OK does.
+  config.dwFlags = TDF_ENABLE_HYPERLINKS | TDF_ALLOW_DIALOG_CANCELLATION;
+  config.dwCommonButtons = TDCBF_OK_BUTTON;
+  config.pszWindowTitle = L"Error";
+  config.pszMainIcon = TD_ERROR_ICON;
+  config.pszContent = dialogText;
+  config.pfCallback = openLinks;
+  TaskDialogIndirect(&config, nullptr, nullptr, nullptr);
+}
+
+}  // namespace lumbrasa::windows
