@@ -56,3 +56,12 @@ target_compile_options(lumbrasa_windows_shell_tests PRIVATE -Wall -Wextra)
 target_link_libraries(lumbrasa_windows_shell_tests PRIVATE lumbrasa_windows_shell lumbrasa_serving GTest::gtest_main
                                                            GTest::gmock)
 gtest_discover_tests(lumbrasa_windows_shell_tests TEST_PREFIX "app.windows_shell.")
+
+# The real program under Wine, which has no WebView2 runtime: the missing-runtime dialog.
+add_executable(lumbrasa-window-list windows/testing/window_list.cpp windows/text.cpp)
+target_include_directories(lumbrasa-window-list PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/windows")
+target_compile_definitions(lumbrasa-window-list PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
+add_test(NAME app.windows.missing_runtime_dialog
+  COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/windows/testing/missing_runtime_test.sh" "$<TARGET_FILE:lumbrasa>"
+          "$<TARGET_FILE:lumbrasa-window-list>" "${CMAKE_BINARY_DIR}/screenshots")
+set_tests_properties(app.windows.missing_runtime_dialog PROPERTIES RUN_SERIAL TRUE TIMEOUT 180)

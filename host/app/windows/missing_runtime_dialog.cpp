@@ -16,9 +16,29 @@ constexpr const wchar_t* dialogText =
     L"\n"
     L"You may have it installed on another user account, but it is not available for this one.";
 
-HRESULT CALLBACK openLinks(HWND, UINT notification, WPARAM, LPARAM link, LONG_PTR) {
-  if (notification == TDN_HYPERLINK_CLICKED) {
-    ShellExecuteW(nullptr, L"open", reinterpret_cast<LPCWSTR>(link), nullptr, nullptr, SW_SHOWNORMAL);
+// Escape and the close button dismiss the dialog as OK does. Windows does this itself for a dialog that
+// allows cancellation; Wine's task dialog ignores both when there is no Cancel button.
+LRESULT CALLBACK dismissLikeOk(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if ((message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) || message == WM_CLOSE) {
+    SendMessageW(dialog, TDM_CLICK_BUTTON, IDOK, 0);
+    return 0;
+  }
+  return DefSubclassProc(dialog, message, wParam, lParam);
+}
+
+HRESULT CALLBACK onDialogEvent(HWND dialog, UINT notification, WPARAM, LPARAM link, LONG_PTR) {
+  switch (notification) {
+    case TDN_CREATED:
+      SetWindowSubclass(dialog, dismissLikeOk, 1, 0);
+      break;
+    case TDN_DESTROYED:
+      RemoveWindowSubclass(dialog, dismissLikeOk, 1);
+      break;
+    case TDN_HYPERLINK_CLICKED:
+      ShellExecuteW(nullptr, L"open", reinterpret_cast<LPCWSTR>(link), nullptr, nullptr, SW_SHOWNORMAL);
+      break;
+    default:
+      break;
   }
   return S_OK;
 }
@@ -34,7 +54,7 @@ void showMissingRuntimeDialog() {
   config.pszWindowTitle = L"Error";
   config.pszMainIcon = TD_ERROR_ICON;
   config.pszContent = dialogText;
-  config.pfCallback = openLinks;
+  config.pfCallback = onDialogEvent;
   TaskDialogIndirect(&config, nullptr, nullptr, nullptr);
 }
 
