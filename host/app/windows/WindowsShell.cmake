@@ -65,3 +65,31 @@ add_test(NAME app.windows.missing_runtime_dialog
   COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/windows/testing/missing_runtime_test.sh" "$<TARGET_FILE:lumbrasa>"
           "$<TARGET_FILE:lumbrasa-window-list>" "${CMAKE_BINARY_DIR}/screenshots")
 set_tests_properties(app.windows.missing_runtime_dialog PROPERTIES RUN_SERIAL TRUE TIMEOUT 180)
+
+# The installer and the portable zip, made from the same files: the program, the loader and the font's
+# licence.
+set(LUMBRASA_FONT_LICENSE "/usr/share/doc/fonts-sil-padauk/copyright" CACHE FILEPATH "Licence text of the Karen font")
+find_program(MAKENSIS makensis REQUIRED)
+set(package_files "${CMAKE_BINARY_DIR}/package/lumbrasa")
+set(installer "${CMAKE_BINARY_DIR}/lumbrasa-${PROJECT_VERSION}-setup.exe")
+set(portable "${CMAKE_BINARY_DIR}/lumbrasa-${PROJECT_VERSION}-portable.zip")
+add_custom_command(
+  OUTPUT "${installer}" "${portable}"
+  COMMAND ${CMAKE_COMMAND} -E rm -rf "${package_files}"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${package_files}"
+  COMMAND ${CMAKE_COMMAND} -E copy "$<TARGET_FILE:lumbrasa>" "${webview2_loader}" "${package_files}"
+  COMMAND ${CMAKE_COMMAND} -E copy "${LUMBRASA_FONT_LICENSE}" "${package_files}/OFL.txt"
+  COMMAND "${MAKENSIS}" -V2 "-DVERSION=${PROJECT_VERSION}" "-DFILES=${package_files}" "-DOUTFILE=${installer}"
+          "-DICON=${LUMBRASA_ICON_ICO}"
+          "${CMAKE_CURRENT_SOURCE_DIR}/windows/installer.nsi"
+  # Wine runs a file as a program only when it may be executed.
+  COMMAND chmod 755 "${installer}"
+  COMMAND ${CMAKE_COMMAND} -E rm -f "${portable}"
+  COMMAND ${CMAKE_COMMAND} -E chdir "${CMAKE_BINARY_DIR}/package" ${CMAKE_COMMAND} -E tar cf "${portable}" --format=zip lumbrasa
+  DEPENDS lumbrasa "${CMAKE_CURRENT_SOURCE_DIR}/windows/installer.nsi" "${LUMBRASA_FONT_LICENSE}" "${LUMBRASA_ICON_ICO}"
+  COMMENT "Packing the installer and the portable zip"
+  VERBATIM)
+add_custom_target(lumbrasa_packages ALL DEPENDS "${installer}" "${portable}")
+add_test(NAME app.windows.installer
+  COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/windows/testing/installer_test.sh" "${installer}" "${PROJECT_VERSION}")
+set_tests_properties(app.windows.installer PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
