@@ -82,10 +82,17 @@ struct AccessControlRecord {
   std::array<std::string_view, 9> permissions;
 };
 
-// WebKitGTK intercepts only custom schemes, so the app origin is a fixed custom one. It never changes:
-// the page's local storage is keyed by it.
+// The app origin never changes: the page's local storage is keyed by it. WebKitGTK intercepts only
+// custom schemes, so there it is a fixed custom one; WebView2 intercepts plain http requests, so there it
+// is a reserved local host name, which is never looked up.
 inline constexpr std::string_view appScheme = "lumbrasa";
-inline constexpr std::string_view appOrigin = "lumbrasa://app";
+inline constexpr std::string_view webKitAppOrigin = "lumbrasa://app";
+inline constexpr std::string_view webView2AppOrigin = "http://lumbrasa.localhost";
+#ifdef _WIN32
+inline constexpr std::string_view appOrigin = webView2AppOrigin;
+#else
+inline constexpr std::string_view appOrigin = webKitAppOrigin;
+#endif
 
 inline constexpr ApplicationConfig applicationConfig{
     .productName = "Lumbrasa West Pwo Karen Typing Tutor",

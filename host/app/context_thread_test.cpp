@@ -7,8 +7,29 @@
 #include <stdexcept>
 #include <string>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace lumbrasa {
 namespace {
+
+// The stack the calling thread has reserved.
+std::size_t currentStackBytes() {
+#ifdef _WIN32
+  ULONG_PTR low = 0;
+  ULONG_PTR high = 0;
+  GetCurrentThreadStackLimits(&low, &high);
+  return high - low;
+#else
+  std::size_t bytes = 0;
+  pthread_attr_t attributes;
+  pthread_getattr_np(pthread_self(), &attributes);
+  pthread_attr_getstacksize(&attributes, &bytes);
+  pthread_attr_destroy(&attributes);
+  return bytes;
+#endif
+}
 
 TEST(ContextThread, RunsTheJobOnANamedThreadWithAnEightMebibyteStack) {
   std::size_t stackBytes = 0;
@@ -17,10 +38,7 @@ TEST(ContextThread, RunsTheJobOnANamedThreadWithAnEightMebibyteStack) {
   const pthread_t caller = pthread_self();
 
   runOnContextThread([&] {
-    pthread_attr_t attributes;
-    pthread_getattr_np(pthread_self(), &attributes);
-    pthread_attr_getstacksize(&attributes, &stackBytes);
-    pthread_attr_destroy(&attributes);
+    stackBytes = currentStackBytes();
     std::array<char, 16> name{};
     pthread_getname_np(pthread_self(), name.data(), name.size());
     threadName = name.data();

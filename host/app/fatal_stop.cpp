@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace lumbrasa {
 
@@ -10,6 +11,10 @@ void fatalStop(std::string_view message) {
   std::fflush(stderr);
   // No static destructors: the toolkit's worker threads may still be running.
   std::_Exit(fatalExitStatus);
+}
+
+void applicationFailure(std::string_view description) {
+  fatalStop("error while running the application: " + std::string(description));
 }
 
 }  // namespace lumbrasa

@@ -43,7 +43,7 @@ void run(std::span<char* const> arguments) {
     shell->createWindows(context);
     shell->runUntilLastWindowCloses();
   } catch (const std::exception& error) {
-    fatalStop(std::string("error while running the application: ") + error.what());
+    applicationFailure(error.what());
   }
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "brotli_decompression.h"
 #include "equal_files.h"
@@ -17,7 +18,10 @@ using ::testing::ElementsAre;
 using namespace std::string_view_literals;
 
 std::vector<std::uint8_t> fileBelowFixture(std::string_view key) {
-  std::ifstream file(std::filesystem::path(LUMBRASA_EQUAL_FILES_DIR) / key.substr(1), std::ios::binary);
+  // Keys are UTF-8; a narrow path on Windows would be read in the system's code page.
+  const std::string_view name = key.substr(1);
+  const std::u8string utf8Name(name.begin(), name.end());
+  std::ifstream file(std::filesystem::path(LUMBRASA_EQUAL_FILES_DIR) / utf8Name, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 

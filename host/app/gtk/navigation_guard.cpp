@@ -4,9 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "app_origin.h"
 #include "application_config.h"
-#include "download_policy.h"
+#include "navigation_decision.h"
 
 namespace lumbrasa::gtk {
 namespace {
@@ -36,15 +35,17 @@ gboolean decidePolicy(WebKitWebView* webView, WebKitPolicyDecision* decision, We
   bool allowed = false;
   switch (type) {
     case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION: {
-      const gchar* uri = navigationUri(decision);
       const gchar* pageUri = webkit_web_view_get_uri(webView);
-      // The page saving data it made (a link with a download attribute) asks to go to that data; it is
-      // saved instead, never shown.
-      if (isOwnDataDownload(appOrigin, uri, pageUri != nullptr ? pageUri : "")) {
-        webkit_policy_decision_download(decision);
-        return TRUE;
+      switch (decideNavigation(appOrigin, navigationUri(decision), pageUri != nullptr ? pageUri : "")) {
+        case NavigationDecision::download:
+          webkit_policy_decision_download(decision);
+          return TRUE;
+        case NavigationDecision::allow:
+          allowed = true;
+          break;
+        case NavigationDecision::refuse:
+          break;
       }
-      allowed = isOnAppOrigin(appOrigin, uri);
       break;
     }
     case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:

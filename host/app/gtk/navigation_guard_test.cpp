@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace lumbrasa::gtk {
@@ -11,29 +12,29 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr auto separator = static_cast<WebKitContextMenuAction>(-1);
+// A menu entry by its stock action; a separator has none.
+using Entry = std::optional<WebKitContextMenuAction>;
+constexpr Entry separator = std::nullopt;
 
 struct MenuUnref {
   void operator()(WebKitContextMenu* menu) const { g_object_unref(menu); }
 };
 
-std::unique_ptr<WebKitContextMenu, MenuUnref> menuOf(const std::vector<WebKitContextMenuAction>& actions) {
+std::unique_ptr<WebKitContextMenu, MenuUnref> menuOf(const std::vector<Entry>& entries) {
   std::unique_ptr<WebKitContextMenu, MenuUnref> menu(webkit_context_menu_new());
-  for (const WebKitContextMenuAction action : actions) {
-    webkit_context_menu_append(menu.get(), action == separator
-                                               ? webkit_context_menu_item_new_separator()
-                                               : webkit_context_menu_item_new_from_stock_action(action));
+  for (const Entry& entry : entries) {
+    webkit_context_menu_append(menu.get(), entry ? webkit_context_menu_item_new_from_stock_action(*entry)
+                                                 : webkit_context_menu_item_new_separator());
   }
   return menu;
 }
 
-std::vector<WebKitContextMenuAction> actionsOf(WebKitContextMenu* menu) {
-  std::vector<WebKitContextMenuAction> actions;
+std::vector<Entry> actionsOf(WebKitContextMenu* menu) {
+  std::vector<Entry> actions;
   for (GList* entry = webkit_context_menu_get_items(menu); entry != nullptr; entry = entry->next) {
     auto* item = WEBKIT_CONTEXT_MENU_ITEM(entry->data);
-    actions.push_back(webkit_context_menu_item_is_separator(item)
-                          ? separator
-                          : webkit_context_menu_item_get_stock_action(item));
+    actions.push_back(webkit_context_menu_item_is_separator(item) ? separator
+                                                                  : Entry(webkit_context_menu_item_get_stock_action(item)));
   }
   return actions;
 }
@@ -54,7 +55,7 @@ TEST(RemoveLeavingEntries, DropsNewWindowAndDownloadEntriesOfALink) {
 }
 
 TEST(RemoveLeavingEntries, KeepsTheEditingEntriesOfAnEditableField) {
-  const std::vector editing = {WEBKIT_CONTEXT_MENU_ACTION_CUT,
+  const std::vector<Entry> editing = {WEBKIT_CONTEXT_MENU_ACTION_CUT,
                                WEBKIT_CONTEXT_MENU_ACTION_COPY,
                                WEBKIT_CONTEXT_MENU_ACTION_PASTE,
                                WEBKIT_CONTEXT_MENU_ACTION_DELETE,

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lumbrasa::gtk {
+namespace lumbrasa {
 
 // The web view's preferred languages as language tags ("en_US.UTF-8" becomes "en-US"), in the order of
 // `localeNames` (as g_get_language_names() gives them), without repeats. "C", "POSIX" and names that make no
@@ -12,4 +12,4 @@ namespace lumbrasa::gtk {
 // nothing is left the list is {"en-US"}.
 std::vector<std::string> webLanguagesOf(const std::vector<std::string_view>& localeNames);
 
-}  // namespace lumbrasa::gtk
+}  // namespace lumbrasa

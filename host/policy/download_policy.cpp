@@ -2,7 +2,7 @@
 
 #include "app_origin.h"
 
-namespace lumbrasa::gtk {
+namespace lumbrasa {
 namespace {
 
 constexpr std::string_view blobScheme = "blob:";
@@ -22,4 +22,4 @@ bool isOwnDataDownload(std::string_view appOrigin, std::string_view downloadUri,
   return downloadUri.starts_with(dataScheme) || isBlobOf(appOrigin, downloadUri);
 }
 
-}  // namespace lumbrasa::gtk
+}  // namespace lumbrasa

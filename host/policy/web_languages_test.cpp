@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lumbrasa::gtk {
+namespace lumbrasa {
 namespace {
 
 struct Case {
@@ -44,4 +44,4 @@ INSTANTIATE_TEST_SUITE_P(
         Case{{"nonsense_XX_YY", "nl_BE"}, {"nl-BE"}}));
 
 }  // namespace
-}  // namespace lumbrasa::gtk
+}  // namespace lumbrasa

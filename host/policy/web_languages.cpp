@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace lumbrasa::gtk {
+namespace lumbrasa {
 namespace {
 
 // Locale names are ASCII; the C library's character classes would follow the process locale.
@@ -44,4 +44,4 @@ std::vector<std::string> webLanguagesOf(const std::vector<std::string_view>& loc
   return languages;
 }
 
-}  // namespace lumbrasa::gtk
+}  // namespace lumbrasa
