@@ -1,9 +1,9 @@
 // What the bird and underwater browser tests read from their pages.
 import type { Page } from "playwright-core";
 
-/** The figure of one chip of the status strip in the top bar, e.g. "Score". */
+/** The figure of one chip of the status strip in the top bar, e.g. "Score" (not of the narrow windows' figures). */
 export function statusChip(page: Page, label: string): Promise<string | null> {
-  return page.locator(`[data-chip="${label}"] dd`).textContent();
+  return page.getByTestId("game-status").locator(`[data-chip="${label}"] dd`).textContent();
 }
 
 /** The keys of the game keyboard in a state: "marked", "hit" or "miss". */
