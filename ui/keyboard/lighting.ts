@@ -1,5 +1,5 @@
-import { leftHandKeys, shiftedKeyValues, type LayoutKey } from "./layout.ts";
-import { reverseKeyMap, type KeyPosition } from "./mapping.ts";
+import { leftHandKeys, type LayoutKey } from "./layout.ts";
+import { keyValueAt, reverseKeyMap, type KeyPosition } from "./mapping.ts";
 
 export interface LightingRequest {
   /** The next expected unit. */
@@ -26,7 +26,7 @@ export function litKeyPosition(request: LightingRequest): KeyPosition | undefine
 /** The key value a US layout reports for the key the keyboard lights (" " for the space bar); undefined when none lights. */
 export function litKeyValue(request: LightingRequest): string | undefined {
   const position = litKeyPosition(request);
-  if (position !== undefined) return position.shift ? shiftedKeyValues[position.key] : position.key;
+  if (position !== undefined) return keyValueAt(position);
   return request.currentKey === " " ? " " : undefined;
 }
 

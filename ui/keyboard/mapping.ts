@@ -37,6 +37,11 @@ function buildReverseKeyMap(): ReadonlyMap<string, KeyPosition> {
 /** Karen text to the key and layer that type it; only a key's complete output is found. */
 export const reverseKeyMap: ReadonlyMap<string, KeyPosition> = buildReverseKeyMap();
 
+/** The key value a US layout reports for a key on a layer. */
+export function keyValueAt({ key, shift }: KeyPosition): string {
+  return shift ? shiftedKeyValues[key] : key;
+}
+
 /** The text a key press types: the layout's output for the key value, otherwise the key value itself. */
 export function mapKey(keyValue: string): string {
   return keyMap.get(keyValue) ?? keyValue;

@@ -1,4 +1,4 @@
-import { keyMap, mapKey, type KeyPosition } from "../../keyboard/mapping.ts";
+import { keyMap, keyValueAt, mapKey, type KeyPosition } from "../../keyboard/mapping.ts";
 import { shiftedKeyValues } from "../../keyboard/layout.ts";
 import { gameCharToKey, isSpecialKey, specialKeyLabels, type StripKey } from "./gameKeys.ts";
 import { type TypedFeedback } from "./gameStatus.ts";
@@ -19,7 +19,7 @@ export function markedKeyPosition(nextTarget: string): KeyPosition | undefined {
 /** The key value of the key marked for `nextTarget`; undefined when none is marked. */
 export function markedKeyValue(nextTarget: string): string | undefined {
   const position = markedKeyPosition(nextTarget);
-  return position && (position.shift ? shiftedKeyValues[position.key] : position.key);
+  return position && keyValueAt(position);
 }
 
 /**

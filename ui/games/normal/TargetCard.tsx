@@ -1,6 +1,7 @@
 import { memo } from "react";
 import type { NextStep } from "./timedTyping.ts";
 import { typedPercent, type TypingFigures } from "./typingStats.ts";
+import { CapsLockNotice } from "../../shell/CapsLockNotice.tsx";
 
 interface Run {
   readonly text: string;
@@ -48,6 +49,7 @@ export function TargetCard({ target, typed, step, figures }: { target: string; t
   const done = typed === target;
   return (
     <section className="timed-exercise-card">
+      <CapsLockNotice />
       <div className="timed-exercise-card-head">
         <span className="timed-exercise-card-title">
           <span className="timed-exercise-dot animate-pulse" aria-hidden="true" />

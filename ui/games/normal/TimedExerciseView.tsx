@@ -13,7 +13,6 @@ import { normalKeyboardScale } from "./normalKeyboardScale.ts";
 import { TargetCard } from "./TargetCard.tsx";
 import { fieldEdited, freshTimedTyping, nextStep, timedJudgedKey, timedKeyStep, type TimedTyping } from "./timedTyping.ts";
 import { freshTypingStats, markTimes, recordError, typingFigures, type TypingStats } from "./typingStats.ts";
-import { CapsLockNotice } from "../../shell/CapsLockNotice.tsx";
 
 const compactWindowHeight = 1080;
 
@@ -131,7 +130,6 @@ export function TimedExerciseView({ exercise, onComplete, onTyped, isRunning }: 
     <div className={compact ? "timed-exercise timed-exercise-compact" : "timed-exercise"}>
       <TargetCard target={exercise} typed={typing.typed} step={step} figures={figures} />
       <div ref={keyboardRegion} className="timed-exercise-keyboard" role="region" aria-label="On-screen keyboard layout">
-        <CapsLockNotice placement="inside" />
         <div className="timed-exercise-keyboard-box" style={{ transform: `scale(${scale})` }}>
           <MemoKeyboard
             currentKey={step.currentKey}
