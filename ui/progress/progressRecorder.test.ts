@@ -192,4 +192,16 @@ describe("ProgressRecorder", () => {
     recorder.flush();
     expect({ told, unsaved: recorder.unsavedBecause() }).toEqual({ told: 2, unsaved: undefined });
   });
+
+  it("never takes its own earlier record for another copy's, when a later one failed to publish", async () => {
+    const published: PublishedRecord[] = [];
+    const channel = { latest: () => Promise.resolve(published[0]), publish: (record: PublishedRecord) => void published.push(record) };
+    const recorder = new ProgressRecorder({ storage: { getItem: () => null, setItem: () => undefined }, now: () => 0, date: () => 1, setTimer: () => undefined, channel });
+    for (let write = 0; write < 3; write += 1) {
+      recorder.keyJudged({ pressed: "p", expected: "p", correct: true });
+      await recorder.takeInOtherWrites();
+      recorder.flush();
+    }
+    expect(recorder.current().keys.p!.presses).toBe(3);
+  });
 });

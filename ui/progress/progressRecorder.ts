@@ -187,7 +187,8 @@ export class ProgressRecorder implements ProgressPort {
   /** Takes in the record another copy of the program published since this one last wrote or took one in. */
   async takeInOtherWrites(): Promise<void> {
     const latest = await this.environment.channel.latest().catch(() => undefined);
-    if (latest === undefined || latest.stamp === this.knownStamp) return;
+    // A record of this copy's own is never newer than what it holds, even where a later one failed to publish.
+    if (latest === undefined || latest.stamp === this.knownStamp || latest.stamp.startsWith(`${this.copyName}-`)) return;
     this.knownStamp = latest.stamp;
     const parsed = parseProgress(latest.text);
     if (parsed.kind !== "ok") {
