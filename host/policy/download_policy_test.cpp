@@ -25,7 +25,8 @@ class OwnDataDownload : public ::testing::TestWithParam<std::tuple<std::string_v
 
 TEST_P(OwnDataDownload, IsOnlyDataThePageOnTheAppOriginMade) {
   const auto& [origin, c] = GetParam();
-  EXPECT_EQ(isOwnDataDownload(origin, onOrigin(origin, c.downloadUri), onOrigin(origin, c.pageUri)), c.allowed);
+  EXPECT_EQ(isOwnDataDownload(origin, onOrigin(origin, c.downloadUri), onOrigin(origin, c.pageUri)),
+            c.allowed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
             Case{"data:application/json;base64,e30=", "about:blank", false})));
 
 TEST(OwnDataDownload, MatchesTheOriginsCaseExactly) {
-  EXPECT_FALSE(isOwnDataDownload(webKitAppOrigin, "blob:lumbrasa://APP/4d0f7c1e", "lumbrasa://app/progress/"));
+  EXPECT_FALSE(
+      isOwnDataDownload(webKitAppOrigin, "blob:lumbrasa://APP/4d0f7c1e", "lumbrasa://app/progress/"));
   EXPECT_FALSE(isOwnDataDownload(webView2AppOrigin, "blob:HTTP://LUMBRASA.LOCALHOST/4d0f7c1e",
                                  "http://lumbrasa.localhost/progress/"));
 }

@@ -40,11 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
                            Case{"blob:@/4d0f7c1e-8a7b-4c52-9a0e-2f1d3b6c5e90", "@/progress/", download},
                            Case{"data:application/json;base64,e30=", "@/progress/", download},
                            // Anywhere else.
-                           Case{"https://example.org/", "@/", refuse}, Case{"http://127.0.0.1/", "@/", refuse},
-                           Case{"file:///etc/passwd", "@/", refuse}, Case{"about:blank", "@/", refuse},
-                           Case{"javascript:alert(1)", "@/", refuse}, Case{"@.example.org/", "@/", refuse},
-                           Case{"@:8080/", "@/", refuse}, Case{"", "@/", refuse},
-                           Case{"blob:https://example.org/4d0f7c1e", "@/", refuse},
+                           Case{"https://example.org/", "@/", refuse},
+                           Case{"http://127.0.0.1/", "@/", refuse}, Case{"file:///etc/passwd", "@/", refuse},
+                           Case{"about:blank", "@/", refuse}, Case{"javascript:alert(1)", "@/", refuse},
+                           Case{"@.example.org/", "@/", refuse}, Case{"@:8080/", "@/", refuse},
+                           Case{"", "@/", refuse}, Case{"blob:https://example.org/4d0f7c1e", "@/", refuse},
                            Case{"data:text/html,<p>hi</p>", "https://example.org/", refuse})));
 
 }  // namespace

@@ -33,8 +33,9 @@ std::vector<Entry> actionsOf(WebKitContextMenu* menu) {
   std::vector<Entry> actions;
   for (GList* entry = webkit_context_menu_get_items(menu); entry != nullptr; entry = entry->next) {
     auto* item = WEBKIT_CONTEXT_MENU_ITEM(entry->data);
-    actions.push_back(webkit_context_menu_item_is_separator(item) ? separator
-                                                                  : Entry(webkit_context_menu_item_get_stock_action(item)));
+    actions.push_back(webkit_context_menu_item_is_separator(item)
+                          ? separator
+                          : Entry(webkit_context_menu_item_get_stock_action(item)));
   }
   return actions;
 }
@@ -56,13 +57,13 @@ TEST(RemoveLeavingEntries, DropsNewWindowAndDownloadEntriesOfALink) {
 
 TEST(RemoveLeavingEntries, KeepsTheEditingEntriesOfAnEditableField) {
   const std::vector<Entry> editing = {WEBKIT_CONTEXT_MENU_ACTION_CUT,
-                               WEBKIT_CONTEXT_MENU_ACTION_COPY,
-                               WEBKIT_CONTEXT_MENU_ACTION_PASTE,
-                               WEBKIT_CONTEXT_MENU_ACTION_DELETE,
-                               separator,
-                               WEBKIT_CONTEXT_MENU_ACTION_SELECT_ALL,
-                               separator,
-                               WEBKIT_CONTEXT_MENU_ACTION_INPUT_METHODS};
+                                      WEBKIT_CONTEXT_MENU_ACTION_COPY,
+                                      WEBKIT_CONTEXT_MENU_ACTION_PASTE,
+                                      WEBKIT_CONTEXT_MENU_ACTION_DELETE,
+                                      separator,
+                                      WEBKIT_CONTEXT_MENU_ACTION_SELECT_ALL,
+                                      separator,
+                                      WEBKIT_CONTEXT_MENU_ACTION_INPUT_METHODS};
   const auto menu = menuOf(editing);
 
   removeLeavingEntries(menu.get());

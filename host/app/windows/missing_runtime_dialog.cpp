@@ -1,6 +1,7 @@
 #include "missing_runtime_dialog.h"
 
 #include <windows.h>
+// After windows.h, which they need.
 #include <commctrl.h>
 #include <shellapi.h>
 

@@ -57,7 +57,8 @@ bool WebView2Loader::runtimeInstalled() const {
 }
 
 CreateEnvironment WebView2Loader::createEnvironment() const {
-  return [create = create_](PCWSTR userDataFolder, ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* done) {
+  return [create = create_](PCWSTR userDataFolder,
+                            ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* done) {
     return create(nullptr, userDataFolder, nullptr, done);
   };
 }

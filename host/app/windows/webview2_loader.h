@@ -1,7 +1,7 @@
 #pragma once
 
-#include <windows.h>
 #include <WebView2.h>
+#include <windows.h>
 
 #include "webview_start.h"
 

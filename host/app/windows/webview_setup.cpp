@@ -70,7 +70,8 @@ void judgeNavigation(ICoreWebView2* webView, ICoreWebView2NavigationStartingEven
 void judgeDownload(ICoreWebView2* webView, ICoreWebView2DownloadStartingEventArgs* args,
                    const WebViewServices& services) {
   ComPtr<ICoreWebView2DownloadOperation> download;
-  check(args->get_DownloadOperation(&download), "ICoreWebView2DownloadStartingEventArgs::get_DownloadOperation");
+  check(args->get_DownloadOperation(&download),
+        "ICoreWebView2DownloadStartingEventArgs::get_DownloadOperation");
   LPWSTR uri = nullptr;
   check(download->get_Uri(&uri), "ICoreWebView2DownloadOperation::get_Uri");
   if (!isOwnDataDownload(appOrigin, takeCoTaskString(uri), sourceOf(webView))) {
@@ -102,9 +103,11 @@ void applySettings(ICoreWebView2Settings* settings, bool automation) {
   check(settings->put_IsScriptEnabled(TRUE), "ICoreWebView2Settings::put_IsScriptEnabled");
   check(settings->put_IsZoomControlEnabled(FALSE), "ICoreWebView2Settings::put_IsZoomControlEnabled");
   check(settings->put_IsWebMessageEnabled(FALSE), "ICoreWebView2Settings::put_IsWebMessageEnabled");
-  check(settings->put_AreDevToolsEnabled(automation ? TRUE : FALSE), "ICoreWebView2Settings::put_AreDevToolsEnabled");
+  check(settings->put_AreDevToolsEnabled(automation ? TRUE : FALSE),
+        "ICoreWebView2Settings::put_AreDevToolsEnabled");
   ComPtr<ICoreWebView2Settings5> pinch;
-  if (SUCCEEDED(settings->QueryInterface(IID_ICoreWebView2Settings5, reinterpret_cast<void**>(pinch.GetAddressOf())))) {
+  if (SUCCEEDED(settings->QueryInterface(IID_ICoreWebView2Settings5,
+                                         reinterpret_cast<void**>(pinch.GetAddressOf())))) {
     check(pinch->put_IsPinchZoomEnabled(FALSE), "ICoreWebView2Settings5::put_IsPinchZoomEnabled");
   }
 }
@@ -134,25 +137,29 @@ void keepOnAppOrigin(ICoreWebView2* webView, const WebViewServices& services) {
         return guarded([&] { judgeNavigation(sender, args); });
       });
   check(webView->add_NavigationStarting(navigation.Get(), &token), "ICoreWebView2::add_NavigationStarting");
-  check(webView->add_FrameNavigationStarting(navigation.Get(), &token), "ICoreWebView2::add_FrameNavigationStarting");
-  check(webView->add_NewWindowRequested(makeHandler<ICoreWebView2NewWindowRequestedEventHandler>(
-                                            IID_ICoreWebView2NewWindowRequestedEventHandler,
-                                            [](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* args) {
-                                              // Handled with no new window given: the page gets none.
-                                              return args->put_Handled(TRUE);
-                                            })
-                                            .Get(),
-                                        &token),
-        "ICoreWebView2::add_NewWindowRequested");
+  check(webView->add_FrameNavigationStarting(navigation.Get(), &token),
+        "ICoreWebView2::add_FrameNavigationStarting");
+  check(
+      webView->add_NewWindowRequested(makeHandler<ICoreWebView2NewWindowRequestedEventHandler>(
+                                          IID_ICoreWebView2NewWindowRequestedEventHandler,
+                                          [](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* args) {
+                                            // Handled with no new window given: the page gets none.
+                                            return args->put_Handled(TRUE);
+                                          })
+                                          .Get(),
+                                      &token),
+      "ICoreWebView2::add_NewWindowRequested");
   ComPtr<ICoreWebView2_4> downloads;
-  check(webView->QueryInterface(IID_ICoreWebView2_4, reinterpret_cast<void**>(downloads.GetAddressOf())), "ICoreWebView2::QueryInterface(ICoreWebView2_4)");
-  check(downloads->add_DownloadStarting(makeHandler<ICoreWebView2DownloadStartingEventHandler>(
-                                            IID_ICoreWebView2DownloadStartingEventHandler,
-                                            [services](ICoreWebView2* sender, ICoreWebView2DownloadStartingEventArgs* args) {
-                                              return guarded([&] { judgeDownload(sender, args, services); });
-                                            })
-                                            .Get(),
-                                        &token),
+  check(webView->QueryInterface(IID_ICoreWebView2_4, reinterpret_cast<void**>(downloads.GetAddressOf())),
+        "ICoreWebView2::QueryInterface(ICoreWebView2_4)");
+  check(downloads->add_DownloadStarting(
+            makeHandler<ICoreWebView2DownloadStartingEventHandler>(
+                IID_ICoreWebView2DownloadStartingEventHandler,
+                [services](ICoreWebView2* sender, ICoreWebView2DownloadStartingEventArgs* args) {
+                  return guarded([&] { judgeDownload(sender, args, services); });
+                })
+                .Get(),
+            &token),
         "ICoreWebView2_4::add_DownloadStarting");
 }
 

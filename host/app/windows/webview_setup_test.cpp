@@ -17,6 +17,7 @@ namespace {
 using fixtures::AlteredStore;
 using fixtures::fixtureSiteFile;
 using fixtures::fixtureSiteStore;
+using ::testing::ElementsAre;
 using testing::FakeDownloadArgs;
 using testing::FakeEnvironment;
 using testing::FakeNavigationArgs;
@@ -25,14 +26,14 @@ using testing::FakeRequestArgs;
 using testing::FakeResponse;
 using testing::FakeSettings;
 using testing::FakeWebView;
-using ::testing::ElementsAre;
 using ::testing::Pair;
 
 TEST(Settings, RunScriptsAndRefuseZoomAndPageMessages) {
   FakeSettings settings;
   applySettings(&settings, false);
-  EXPECT_THAT(settings.values, ElementsAre(Pair("AreDevToolsEnabled", FALSE), Pair("IsScriptEnabled", TRUE),
-                                           Pair("IsWebMessageEnabled", FALSE), Pair("IsZoomControlEnabled", FALSE)));
+  EXPECT_THAT(settings.values,
+              ElementsAre(Pair("AreDevToolsEnabled", FALSE), Pair("IsScriptEnabled", TRUE),
+                          Pair("IsWebMessageEnabled", FALSE), Pair("IsZoomControlEnabled", FALSE)));
 }
 
 TEST(Settings, OpenDeveloperToolsOnlyForAutomation) {
@@ -90,7 +91,8 @@ TEST(AppOriginRequests, WithoutAHomeDocumentGetTheStoresError) {
   const AlteredStore store(fixtureSiteStore(), {"/index.html"}, {});
   const Served served = request(store, "http://lumbrasa.localhost/missing.png");
   EXPECT_EQ(served.status, 500);
-  EXPECT_EQ(served.headers, L"Content-Type: text/plain\r\nAccess-Control-Allow-Origin: http://lumbrasa.localhost");
+  EXPECT_EQ(served.headers,
+            L"Content-Type: text/plain\r\nAccess-Control-Allow-Origin: http://lumbrasa.localhost");
   const std::string expected = "asset not found: missing.png";
   EXPECT_EQ(served.body, std::vector<std::uint8_t>(expected.begin(), expected.end()));
 }
@@ -103,14 +105,15 @@ struct Guarded {
 
   Guarded() {
     webView.source = "http://lumbrasa.localhost/progress/";
-    keepOnAppOrigin(&webView, WebViewServices{
-                                  .askSavePath =
-                                      [this](const std::wstring& suggested) {
-                                        offeredPaths.push_back(suggested);
-                                        return answer;
-                                      },
-                                  .post = [this](std::function<void()> task) { posted.push_back(std::move(task)); },
-                              });
+    keepOnAppOrigin(&webView,
+                    WebViewServices{
+                        .askSavePath =
+                            [this](const std::wstring& suggested) {
+                              offeredPaths.push_back(suggested);
+                              return answer;
+                            },
+                        .post = [this](std::function<void()> task) { posted.push_back(std::move(task)); },
+                    });
   }
   void runPosted() {
     for (const auto& task : posted) task();

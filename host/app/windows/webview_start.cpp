@@ -49,8 +49,9 @@ void startWebView(const CreateEnvironment& createEnvironment, WebViewStart start
       [start, controllerCreated](HRESULT result, ICoreWebView2Environment* environment) {
         return orFail(start, [&] {
           check(result, "creating the WebView2 environment");
-          check(environment->CreateCoreWebView2Controller(start->window, controllerCreated(environment).Get()),
-                "ICoreWebView2Environment::CreateCoreWebView2Controller");
+          check(
+              environment->CreateCoreWebView2Controller(start->window, controllerCreated(environment).Get()),
+              "ICoreWebView2Environment::CreateCoreWebView2Controller");
         });
       });
   const HRESULT started = createEnvironment(start->userDataFolder.c_str(), environmentCreated.Get());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <windows.h>
 #include <WebView2.h>
+#include <windows.h>
 
 #include <functional>
 #include <string>
@@ -13,8 +13,8 @@
 namespace lumbrasa::windows {
 
 // CreateCoreWebView2EnvironmentWithOptions of the SDK's loader, with the runtime and options it finds.
-using CreateEnvironment =
-    std::function<HRESULT(PCWSTR userDataFolder, ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* done)>;
+using CreateEnvironment = std::function<HRESULT(
+    PCWSTR userDataFolder, ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* done)>;
 
 struct WebViewStart {
   HWND window;

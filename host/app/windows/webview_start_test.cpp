@@ -12,9 +12,9 @@
 namespace lumbrasa::windows {
 namespace {
 
+using ::testing::ElementsAre;
 using testing::FakeController;
 using testing::FakeEnvironment;
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 // Lends its controller to the shell once the environment has been made.
@@ -83,7 +83,8 @@ TEST(StartWebView, AFailedEnvironmentReachesTheFatalStop) {
   EXPECT_THAT(asynchronous.failures[0], HasSubstr("0x80070005"));
 
   Start immediate;
-  immediate.run([](PCWSTR, ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler*) { return E_OUTOFMEMORY; });
+  immediate.run(
+      [](PCWSTR, ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler*) { return E_OUTOFMEMORY; });
   ASSERT_EQ(immediate.failures.size(), 1u);
   EXPECT_THAT(immediate.failures[0], HasSubstr("0x8007000E"));
   EXPECT_EQ(immediate.adopted, nullptr);

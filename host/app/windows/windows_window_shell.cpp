@@ -1,6 +1,7 @@
 // The Win32 window with its WebView2 view. It only translates: what the view may do is decided in
 // policy/, and how it is set up in webview_setup.cpp and webview_start.cpp.
 #include <windows.h>
+// After windows.h, which they need.
 #include <commdlg.h>
 #include <knownfolders.h>
 #include <objbase.h>
@@ -104,9 +105,13 @@ class WindowsWindowShell final : public WindowShell {
                      .userDataFolder = profileFolder(context.config, config),
                      .context = &context,
                      .automation = options_.automation,
-                     .services = {.askSavePath = [this](const std::wstring& suggested) { return askSavePath(window_, suggested); },
+                     .services = {.askSavePath =
+                                      [this](const std::wstring& suggested) {
+                                        return askSavePath(window_, suggested);
+                                      },
                                   .post = [this](std::function<void()> task) { post(std::move(task)); }},
-                     .adoptController = [this](ComPtr<ICoreWebView2Controller> controller) { adopt(std::move(controller)); },
+                     .adoptController =
+                         [this](ComPtr<ICoreWebView2Controller> controller) { adopt(std::move(controller)); },
                      .fail = [](const std::string& description) { applicationFailure(description); },
                  });
   }
@@ -127,10 +132,12 @@ class WindowsWindowShell final : public WindowShell {
     windowClass.lpfnWndProc = &WindowsWindowShell::windowProcedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(iconResourceId), IMAGE_ICON,
-                                                       GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(iconResourceId), IMAGE_ICON,
-                                                         GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    windowClass.hIcon =
+        static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(iconResourceId), IMAGE_ICON,
+                                      GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+    windowClass.hIconSm =
+        static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(iconResourceId), IMAGE_ICON,
+                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     windowClass.lpszClassName = windowClassName;
     if (RegisterClassExW(&windowClass) == 0) check(HRESULT_FROM_WIN32(GetLastError()), "RegisterClassExW");
     DWORD style = WS_OVERLAPPEDWINDOW;

@@ -49,9 +49,15 @@ class FakeSettings : public Fake<NotImplementedICoreWebView2Settings> {
   FakeSettings() : Fake({&IID_ICoreWebView2Settings}) {}
   std::map<std::string, BOOL> values;
   HRESULT STDMETHODCALLTYPE put_IsScriptEnabled(BOOL value) override { return set("IsScriptEnabled", value); }
-  HRESULT STDMETHODCALLTYPE put_IsZoomControlEnabled(BOOL value) override { return set("IsZoomControlEnabled", value); }
-  HRESULT STDMETHODCALLTYPE put_IsWebMessageEnabled(BOOL value) override { return set("IsWebMessageEnabled", value); }
-  HRESULT STDMETHODCALLTYPE put_AreDevToolsEnabled(BOOL value) override { return set("AreDevToolsEnabled", value); }
+  HRESULT STDMETHODCALLTYPE put_IsZoomControlEnabled(BOOL value) override {
+    return set("IsZoomControlEnabled", value);
+  }
+  HRESULT STDMETHODCALLTYPE put_IsWebMessageEnabled(BOOL value) override {
+    return set("IsWebMessageEnabled", value);
+  }
+  HRESULT STDMETHODCALLTYPE put_AreDevToolsEnabled(BOOL value) override {
+    return set("AreDevToolsEnabled", value);
+  }
 
  private:
   HRESULT set(const std::string& name, BOOL value) {
@@ -63,8 +69,11 @@ class FakeSettings : public Fake<NotImplementedICoreWebView2Settings> {
 class FakeResponse : public Fake<NotImplementedICoreWebView2WebResourceResponse> {
  public:
   FakeResponse(IStream* content, int status, std::wstring reason, std::wstring headers)
-      : Fake({&IID_ICoreWebView2WebResourceResponse}), content(content), status(status),
-        reason(std::move(reason)), headers(std::move(headers)) {}
+      : Fake({&IID_ICoreWebView2WebResourceResponse}),
+        content(content),
+        status(status),
+        reason(std::move(reason)),
+        headers(std::move(headers)) {}
   ComPtr<IStream> content;
   int status;
   std::wstring reason;
@@ -75,7 +84,8 @@ class FakeResponse : public Fake<NotImplementedICoreWebView2WebResourceResponse>
     content->Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr);
     std::uint8_t chunk[4096];
     ULONG read = 0;
-    while (SUCCEEDED(content->Read(chunk, sizeof chunk, &read)) && read > 0) bytes.insert(bytes.end(), chunk, chunk + read);
+    while (SUCCEEDED(content->Read(chunk, sizeof chunk, &read)) && read > 0)
+      bytes.insert(bytes.end(), chunk, chunk + read);
     return bytes;
   }
 };
@@ -84,7 +94,8 @@ class FakeEnvironment : public Fake<NotImplementedICoreWebView2Environment> {
  public:
   FakeEnvironment() : Fake({&IID_ICoreWebView2Environment}) {}
   std::vector<std::unique_ptr<FakeResponse>> responses;
-  HRESULT STDMETHODCALLTYPE CreateWebResourceResponse(IStream* content, int status, LPCWSTR reason, LPCWSTR headers,
+  HRESULT STDMETHODCALLTYPE CreateWebResourceResponse(IStream* content, int status, LPCWSTR reason,
+                                                      LPCWSTR headers,
                                                       ICoreWebView2WebResourceResponse** response) override {
     responses.push_back(std::make_unique<FakeResponse>(content, status, reason, headers));
     *response = responses.back().get();
@@ -104,7 +115,8 @@ class FakeRequest : public Fake<NotImplementedICoreWebView2WebResourceRequest> {
 
 class FakeRequestArgs : public Fake<NotImplementedICoreWebView2WebResourceRequestedEventArgs> {
  public:
-  explicit FakeRequestArgs(std::string uri) : Fake({&IID_ICoreWebView2WebResourceRequestedEventArgs}), request(std::move(uri)) {}
+  explicit FakeRequestArgs(std::string uri)
+      : Fake({&IID_ICoreWebView2WebResourceRequestedEventArgs}), request(std::move(uri)) {}
   FakeRequest request;
   ICoreWebView2WebResourceResponse* response = nullptr;
   HRESULT STDMETHODCALLTYPE get_Request(ICoreWebView2WebResourceRequest** value) override {
@@ -119,7 +131,8 @@ class FakeRequestArgs : public Fake<NotImplementedICoreWebView2WebResourceReques
 
 class FakeNavigationArgs : public Fake<NotImplementedICoreWebView2NavigationStartingEventArgs> {
  public:
-  explicit FakeNavigationArgs(std::string uri) : Fake({&IID_ICoreWebView2NavigationStartingEventArgs}), uri(std::move(uri)) {}
+  explicit FakeNavigationArgs(std::string uri)
+      : Fake({&IID_ICoreWebView2NavigationStartingEventArgs}), uri(std::move(uri)) {}
   std::string uri;
   BOOL cancelled = FALSE;
   HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* value) override {
@@ -164,7 +177,8 @@ class FakeDeferral : public Fake<NotImplementedICoreWebView2Deferral> {
 
 class FakeDownloadArgs : public Fake<NotImplementedICoreWebView2DownloadStartingEventArgs> {
  public:
-  explicit FakeDownloadArgs(std::string uri) : Fake({&IID_ICoreWebView2DownloadStartingEventArgs}), download(std::move(uri)) {}
+  explicit FakeDownloadArgs(std::string uri)
+      : Fake({&IID_ICoreWebView2DownloadStartingEventArgs}), download(std::move(uri)) {}
   FakeDownload download;
   FakeDeferral deferral;
   std::wstring resultFilePath = L"C:\\Users\\learner\\Downloads\\progress.json";
@@ -222,7 +236,8 @@ class FakeWebView : public Fake<NotImplementedICoreWebView2_4> {
     navigations.emplace_back(uri);
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE AddWebResourceRequestedFilter(LPCWSTR uri, COREWEBVIEW2_WEB_RESOURCE_CONTEXT context) override {
+  HRESULT STDMETHODCALLTYPE
+  AddWebResourceRequestedFilter(LPCWSTR uri, COREWEBVIEW2_WEB_RESOURCE_CONTEXT context) override {
     filters.emplace_back(uri, context);
     return S_OK;
   }
