@@ -85,7 +85,8 @@ test("leaving in the middle of a race leaves no timer or listener running", asyn
   await page.keyboard.press("Enter");
   const racing = await liveResources(page);
   expect(racing.intervals).toBe(atMenu.intervals + 2);
-  expect(racing.windowListeners.keydown).toBe((atMenu.windowListeners.keydown ?? 0) + 1);
+  // The round's keys, and the Caps Lock notice's.
+  expect(racing.windowListeners.keydown).toBe((atMenu.windowListeners.keydown ?? 0) + 2);
 
   await page.getByRole("link", { name: "Games" }).click();
   await expect.poll(() => page.locator(".page-top-title").textContent()).toBe("Typing Games");

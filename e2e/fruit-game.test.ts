@@ -131,7 +131,8 @@ test("leaving in the middle of a round leaves no frame loop, timer or listener r
   const playing = await liveResources(page);
   expect(playing.frames).toBe(atMenu.frames + 1);
   expect(playing.intervals).toBe(atMenu.intervals + 1);
-  expect(playing.windowListeners.keydown).toBe((atMenu.windowListeners.keydown ?? 0) + 1);
+  // The round's keys, and the Caps Lock notice's.
+  expect(playing.windowListeners.keydown).toBe((atMenu.windowListeners.keydown ?? 0) + 2);
 
   await page.getByRole("link", { name: "Games" }).click();
   await expect.poll(() => page.locator(".page-top-title").textContent()).toBe("Typing Games");
