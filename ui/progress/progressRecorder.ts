@@ -6,6 +6,7 @@ import {
   type ProgressPort,
   type ProgressScreen,
 } from "../shell/progressPort.ts";
+import { noChannel, type PublishedRecord, type SharedChannel } from "../shell/sharedChannel.ts";
 import { addKeyPress } from "./keyStats.ts";
 import { emptyProgress, type ProgressRecord } from "./progressRecord.ts";
 import { mergeProgress } from "./progressMerge.ts";
@@ -32,23 +33,8 @@ export interface RecorderEnvironment {
   readonly channel: ProgressChannel;
 }
 
-/** A record as one copy of the program wrote it; each write has a stamp of its own. */
-export interface PublishedRecord {
-  readonly stamp: string;
-  readonly text: string;
-}
-
-/**
- * Where the copies of the program on one profile leave their latest record for each other: each copy's
- * local storage is its own until it starts again, so it cannot serve.
- */
-export interface ProgressChannel {
-  latest(): Promise<PublishedRecord | undefined>;
-  publish(record: PublishedRecord): void;
-}
-
-/** For a copy that keeps to itself: where there is no shared channel, and in tests of one copy. */
-export const noChannel: ProgressChannel = { latest: () => Promise.resolve(undefined), publish: () => undefined };
+export { noChannel, type PublishedRecord };
+export type ProgressChannel = SharedChannel;
 
 /** Writes wait this long, so a burst of keys makes one write. */
 export const writeDelayMs = 1000;

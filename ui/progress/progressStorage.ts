@@ -1,3 +1,12 @@
+import {
+  isStorageFull,
+  keptSetAsideCopies,
+  readKept,
+  setAsideKeyOf,
+  setAsideUnder,
+  writeFailure,
+  type KeptStorage,
+} from "../shell/keptStorage.ts";
 import { emptyProgress, type ProgressRecord } from "./progressRecord.ts";
 import { foldOldResults } from "./results.ts";
 import { parseProgress, unreadableBecause } from "./progressValidation.ts";
@@ -5,15 +14,14 @@ import { parseProgress, unreadableBecause } from "./progressValidation.ts";
 export const progressStorageKey = "lumbrasa-progress";
 /** Where data that cannot be read is kept, so a later version or a helper can still recover it. */
 export const setAsideStorageKey = "lumbrasa-progress-set-aside";
-/** Set-aside copies kept, each under a key of its own: the first, then "-2", "-3" and on. */
-export const keptSetAsideCopies = 5;
+export { keptSetAsideCopies };
 
 export function setAsideKey(index: number): string {
-  return index === 0 ? setAsideStorageKey : `${setAsideStorageKey}-${index + 1}`;
+  return setAsideKeyOf(setAsideStorageKey, index);
 }
 
 /** The part of the web view's local storage the store uses. */
-export type ProgressStorage = Pick<Storage, "getItem" | "setItem">;
+export type ProgressStorage = KeptStorage;
 
 export interface LoadedProgress {
   readonly record: ProgressRecord;
@@ -30,32 +38,12 @@ export const blockedNotice =
 
 /** Keeps `text` under a set-aside key of its own, never over another copy; false when it could not. */
 export function setAside(storage: ProgressStorage, text: string): boolean {
-  try {
-    for (let index = 0; index < keptSetAsideCopies; index += 1) {
-      const kept = storage.getItem(setAsideKey(index));
-      if (kept === text) return true;
-      if (kept === null) {
-        storage.setItem(setAsideKey(index), text);
-        return true;
-      }
-    }
-  } catch {
-    // No room for the copy: as when every key is taken.
-  }
-  return false;
-}
-
-function readStored(storage: ProgressStorage): string | null {
-  try {
-    return storage.getItem(progressStorageKey);
-  } catch {
-    return null;
-  }
+  return setAsideUnder(storage, setAsideStorageKey, text);
 }
 
 /** The stored record, or a fresh one; unreadable or newer data is copied aside, or else left untouched. */
 export function loadProgress(storage: ProgressStorage): LoadedProgress {
-  const stored = readStored(storage);
+  const stored = readKept(storage, progressStorageKey);
   if (stored === null) return { record: emptyProgress() };
   const parsed = parseProgress(stored);
   if (parsed.kind === "ok") return { record: parsed.record };
@@ -64,10 +52,6 @@ export function loadProgress(storage: ProgressStorage): LoadedProgress {
 }
 
 export type SaveOutcome = { readonly saved: true; readonly text: string } | { readonly saved: false; readonly reason: string };
-
-function isStorageFull(error: unknown): boolean {
-  return error instanceof DOMException && error.name === "QuotaExceededError";
-}
 
 /**
  * Writes the record, once it is known to read back as it is; when storage is full, the oldest results are
@@ -82,8 +66,7 @@ export function saveProgress(storage: ProgressStorage, record: ProgressRecord): 
       storage.setItem(progressStorageKey, text);
       return { saved: true, text };
     } catch (error) {
-      if (!isStorageFull(error)) return { saved: false, reason: error instanceof Error ? error.message : String(error) };
-      if (record.results.length === 0) return { saved: false, reason: "the storage is full" };
+      if (!isStorageFull(error) || record.results.length === 0) return { saved: false, reason: writeFailure(error) };
       foldOldResults(record, Math.floor(record.results.length / 2));
     }
   }
