@@ -1,4 +1,4 @@
-import { weakKeysLessonLevel } from "../shell/progressPort.ts";
+import { learnerTextsLevel, weakKeysLessonLevel } from "../shell/progressPort.ts";
 
 /** Lesson levels in the order the level selector lists them. */
 export const lessonLevelIds = ["beginner", "intermediate", "advanced", "expert"] as const;
@@ -23,8 +23,12 @@ export function isLessonLevelId(value: string): value is LessonLevelId {
 export const weakKeysLevel = weakKeysLessonLevel;
 export const weakKeysLabel = "Weak keys";
 
-export type LessonChoice = LessonLevelId | typeof weakKeysLevel;
+/** The level made from the learner's own texts, listed last. */
+export const myTextsLevel = learnerTextsLevel;
+export const myTextsLabel = "My texts";
+
+export type LessonChoice = LessonLevelId | typeof weakKeysLevel | typeof myTextsLevel;
 
 export function isLessonChoice(value: string): value is LessonChoice {
-  return value === weakKeysLevel || isLessonLevelId(value);
+  return value === weakKeysLevel || value === myTextsLevel || isLessonLevelId(value);
 }

@@ -34,6 +34,9 @@ export interface FinishedItem {
 /** The lesson level drawn from the learner's weakest keys; the progress screen leads to it. */
 export const weakKeysLessonLevel = "weak";
 
+/** The level under which every screen keeps what the learner typed of their own texts. */
+export const learnerTextsLevel = "mytexts";
+
 export interface ProgressPlace {
   readonly level: string;
   readonly index: number;
