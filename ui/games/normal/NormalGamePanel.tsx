@@ -1,4 +1,6 @@
 import { CheckCircle2, Keyboard } from "lucide-react";
+import type { ReactNode } from "react";
+import { NoLearnerTexts } from "../../dictionary/NoLearnerTexts.tsx";
 import { TimedExerciseView } from "./TimedExerciseView.tsx";
 import type { TypingStats } from "./typingStats.ts";
 
@@ -12,6 +14,10 @@ interface NormalGamePanelProps {
   readonly onComplete: () => void;
   readonly onTyped: (typed: string, stats: TypingStats) => void;
   readonly isRunning: () => boolean;
+  /** Shown between rounds: the choice of texts. */
+  readonly sourceChoice: ReactNode;
+  /** The learner's own texts are chosen, and there are none. */
+  readonly noTexts: boolean;
 }
 
 function statusClass(running: boolean, isFinished: boolean): string {
@@ -20,7 +26,19 @@ function statusClass(running: boolean, isFinished: boolean): string {
 }
 
 /** The round's status line over the exercise, or a placeholder between rounds. */
-export function NormalGamePanel({ running, isFinished, statusText, exercise, completed, roundNumber, onComplete, onTyped, isRunning }: NormalGamePanelProps) {
+export function NormalGamePanel({
+  running,
+  isFinished,
+  statusText,
+  exercise,
+  completed,
+  roundNumber,
+  onComplete,
+  onTyped,
+  isRunning,
+  sourceChoice,
+  noTexts,
+}: NormalGamePanelProps) {
   return (
     <div className="normal-game-panel">
       <p className={statusClass(running, isFinished)} role="status">
@@ -32,8 +50,15 @@ export function NormalGamePanel({ running, isFinished, statusText, exercise, com
         <TimedExerciseView key={`${roundNumber}/${completed}/${exercise}`} exercise={exercise} onComplete={onComplete} onTyped={onTyped} isRunning={isRunning} />
       ) : (
         <div className="normal-game-placeholder">
-          <Keyboard size={32} aria-hidden="true" />
-          <p>{isFinished ? "Great session! Start a new game to practice more." : "Ready to test your speed? Hit Start Game!"}</p>
+          {sourceChoice}
+          {noTexts ? (
+            <NoLearnerTexts />
+          ) : (
+            <>
+              <Keyboard size={32} aria-hidden="true" />
+              <p>{isFinished ? "Great session! Start a new game to practice more." : "Ready to test your speed? Hit Start Game!"}</p>
+            </>
+          )}
         </div>
       )}
     </div>

@@ -1,9 +1,11 @@
 import { Play, RotateCcw } from "lucide-react";
-import { useCallback, useRef, useState } from "react";
+import { useCallback, useMemo, useRef, useState } from "react";
 import { normalGameTexts } from "../../dictionary/builtinTexts.ts";
 import { normalGameSelection } from "../../dictionary/screenSelections.ts";
 import { useDictionary } from "../../dictionary/useDictionary.ts";
+import { useLearnerTexts } from "../../dictionary/useLearnerTexts.ts";
 import { BackButton } from "../../shell/BackButton.tsx";
+import { useProgress } from "../../shell/progressPort.ts";
 import { gamesBackLink } from "../../shell/backLinks.ts";
 import type { Random } from "../common/random.ts";
 import { isTimeRunningOut, roundSeconds, timeBarPercent } from "../common/roundClock.ts";
@@ -16,6 +18,7 @@ import {
   completeExercise,
   idleRound,
   isRoundFinished,
+  learnerTextItem,
   normalPhase,
   normalRoundItem,
   receiveTexts,
@@ -25,6 +28,8 @@ import {
   type NormalRound,
 } from "./normalRound.ts";
 import { NormalGamePanel } from "./NormalGamePanel.tsx";
+import { TextSourceChoice } from "./TextSourceChoice.tsx";
+import { useTextSource } from "./textSource.ts";
 import { freshTypingStats, textTyping, type TypingStats } from "./typingStats.ts";
 import "./NormalGame.css";
 
@@ -39,7 +44,7 @@ function Chip({ label, value, danger = false }: { label: string; value: string |
   );
 }
 
-function RoundButton({ round, onPress }: { round: NormalRound; onPress: () => void }) {
+function RoundButton({ round, onPress, nothingToType }: { round: NormalRound; onPress: () => void; nothingToType: boolean }) {
   if (round.running) {
     return (
       <button type="button" className="modern-button normal-game-action normal-game-action-running" onClick={onPress}>
@@ -54,6 +59,7 @@ function RoundButton({ round, onPress }: { round: NormalRound; onPress: () => vo
       type="button"
       className={`modern-button normal-game-action ${finished ? "normal-game-action-again" : "button-primary"}`}
       onClick={onPress}
+      disabled={nothingToType}
     >
       {finished ? <RotateCcw size={16} aria-hidden="true" /> : <Play size={16} aria-hidden="true" />}
       {finished ? "Play Again" : "Start Game"}
@@ -65,12 +71,17 @@ function RoundButton({ round, onPress }: { round: NormalRound; onPress: () => vo
 export function NormalGameScreen({ random = Math.random }: { random?: Random }) {
   const dictionary = useDictionary(normalGameSelection);
   const arrived = dictionary.status === "loaded" && dictionary.pool.length > 0 ? dictionary.pool : undefined;
-  const pool = arrived ?? normalGameTexts;
+  const [source, chooseSource] = useTextSource();
+  const learnerTexts = useLearnerTexts();
+  const learnerPool = useMemo(() => learnerTexts.flatMap((text) => text.exercises), [learnerTexts]);
+  const onLearnerTexts = source === "mine";
+  const pool = onLearnerTexts ? learnerPool : (arrived ?? normalGameTexts);
   const [round, readRound, writeRound] = useLatestState(idleRound(normalGameTexts));
   const setRound = useCallback((change: (current: NormalRound) => NormalRound) => writeRound(change(readRound())), [readRound, writeRound]);
   const isRunning = useCallback(() => readRound().running, [readRound]);
   const [arrivedApplied, setArrivedApplied] = useState(false);
-  if (arrived && !arrivedApplied) {
+  // The dictionary takes over only from the built-in texts.
+  if (arrived && !arrivedApplied && !onLearnerTexts) {
     setArrivedApplied(true);
     setRound((current) => receiveTexts(current, arrived));
   }
@@ -84,17 +95,20 @@ export function NormalGameScreen({ random = Math.random }: { random?: Random }) 
     inHand.current = nothingInHand;
     return textTyping(typed, stats, performance.now());
   };
-  useRoundProgress(normalPhase(round), round.roundNumber, () => normalRoundItem(round, takeInHand()));
+  useRoundProgress(normalPhase(round), round.roundNumber, () => (onLearnerTexts ? undefined : normalRoundItem(round, takeInHand())));
 
   useInterval(() => setRound(tickRound), 1000, round.running);
   const start = () => {
     inHand.current = nothingInHand;
     setRound((current) => startRound(current, pool, random));
   };
+  const progress = useProgress();
   const complete = useCallback(() => {
     const text = takeInHand();
-    setRound((current) => completeExercise(current, pool, random, text));
-  }, [pool, random, setRound]);
+    const current = readRound();
+    if (onLearnerTexts && current.running) progress.finished(learnerTextItem(current.exercise, text));
+    setRound((playing) => completeExercise(playing, pool, random, text));
+  }, [onLearnerTexts, pool, progress, random, readRound, setRound]);
 
   const timePercent = round.running ? timeBarPercent(round.timeLeft, roundSeconds) : 0;
   return (
@@ -109,7 +123,7 @@ export function NormalGameScreen({ random = Math.random }: { random?: Random }) 
             <Chip label="Time" value={`${round.timeLeft}s`} danger={round.running && isTimeRunningOut(round.timeLeft)} />
             <Chip label="Score" value={round.score} />
             <Chip label="Completed" value={round.completed} />
-            <RoundButton round={round} onPress={start} />
+            <RoundButton round={round} onPress={start} nothingToType={pool.length === 0} />
           </div>
         </div>
         <TimeBar percent={timePercent} />
@@ -125,6 +139,8 @@ export function NormalGameScreen({ random = Math.random }: { random?: Random }) 
           onComplete={complete}
           onTyped={onTyped}
           isRunning={isRunning}
+          sourceChoice={<TextSourceChoice source={source} onChange={chooseSource} />}
+          noTexts={pool.length === 0}
         />
       </div>
       <CompletionToasts />

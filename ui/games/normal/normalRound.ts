@@ -1,4 +1,4 @@
-import type { FinishedItem } from "../../shell/progressPort.ts";
+import { learnerTextsLevel, type FinishedItem } from "../../shell/progressPort.ts";
 import type { GamePhase } from "../common/gamePhase.ts";
 import { pickDifferent, type Random } from "../common/random.ts";
 import { roundSeconds, tickRoundClock } from "../common/roundClock.ts";
@@ -87,6 +87,21 @@ export function normalRoundItem(round: NormalRound, inHand: TextTyping): Finishe
   const item = roundItem("normal", normalGameLevel, clock, round.typedChars + inHand.length, round.score);
   const characters = round.typedCharacters + inHand.characters;
   return { ...item, wpm: characters === 0 ? 0 : grossWpmOf(characters, round.typingMs + inHand.typingMs) };
+}
+
+/**
+ * A text of the learner's own, completed in a round: kept like a lesson's exercise, on its own, so its best
+ * speed is found again under its title. Rounds on the learner's texts are kept only as these.
+ */
+export function learnerTextItem(exercise: string, typing: TextTyping): FinishedItem {
+  return {
+    screen: "normal",
+    level: learnerTextsLevel,
+    item: exercise,
+    textLength: typing.length,
+    timeMs: typing.typingMs,
+    wpm: typing.characters === 0 ? 0 : grossWpmOf(typing.characters, typing.typingMs),
+  };
 }
 
 export function roundStatusText(round: NormalRound): string {
