@@ -4,6 +4,7 @@ import { useUnsavedBecause } from "../shell/progressPort.ts";
 import { ScreenFrame } from "../shell/ScreenFrame.tsx";
 import { browserProgressRecorder } from "./browserRecorder.ts";
 import { KeyHeatMap } from "./KeyHeatMap.tsx";
+import { LearnerTextsProgressView } from "./LearnerTextsProgressView.tsx";
 import { MissedKeyList } from "./MissedKeyList.tsx";
 import { ProgressActions } from "./ProgressActions.tsx";
 import { ProgressChart } from "./ProgressChart.tsx";
@@ -35,6 +36,7 @@ export function ProgressScreen() {
           <MissedKeyList record={record} />
           <ProgressTotalsView record={record} />
         </div>
+        <LearnerTextsProgressView record={record} />
         <ProgressChart record={record} />
         <ProgressActions recorder={recorder} />
       </div>
