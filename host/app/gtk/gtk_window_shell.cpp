@@ -15,6 +15,7 @@
 #include "app_scheme.h"
 #include "automation.h"
 #include "download_guard.h"
+#include "file_chooser.h"
 #include "navigation_guard.h"
 #include "rendering_policy.h"
 #include "web_languages.h"
@@ -175,6 +176,7 @@ void GtkWindowShell::createWindow(const MainWindowConfig& config, const Applicat
 
   GtkWidget* webView = makeWebView(webContext_.get(), config, options_.automation);
   keepOnAppOrigin(WEBKIT_WEB_VIEW(webView));
+  openFilesInNativeDialog(WEBKIT_WEB_VIEW(webView));
   if (!config.zoomHotkeysEnabled) blockZoomShortcuts(webView);
   if (options_.automation) {
     allowAutomation(webContext_.get(), WEBKIT_WEB_VIEW(webView), window, context.packageInfo);
