@@ -4,6 +4,7 @@ import { builtinLessons } from "../ui/lessons/builtinLessons.ts";
 import { startApp, type App } from "./harness.ts";
 import { answerDictionary, litKeys, pressLayoutKeys, pressTextKeys, pressWithCapsLock, settled } from "./typing.ts";
 import { entriesWithMeanings } from "../ui/dictionary/testEntries.ts";
+import { storeLearnerTexts, type StoredText } from "./learnerTexts.ts";
 
 let app: App;
 beforeAll(async () => {
@@ -350,5 +351,82 @@ describe("fit and finish", () => {
     await expect.poll(suppressed).toBe(true);
     await page.locator("#probe-field").click({ button: "right" });
     await expect.poll(suppressed).toBe(false);
+  });
+});
+
+describe("the My texts level", () => {
+  const insertHint = (page: Page) => () => page.getByTestId("typing-message").textContent();
+  const exerciseOptions = (page: Page) => page.locator("#learn-exercise-select option").allTextContents();
+  // One character no key types (U+1062) and a section mark, which Shift+M types.
+  const letter: StoredText = { id: "letter", title: "Letter", text: "\u1010\u1062\u1011", addedAt: 2000 };
+  const song: StoredText = { id: "song", title: "Song", text: "\u1000\u1001\u104B \u1014\u1015", addedAt: 1000 };
+  const poem: StoredText = { id: "poem", title: "Poem", text: "\u1019\u101A", addedAt: 3000 };
+
+  async function openWithTexts(texts: readonly StoredText[], path = "/learn/", firstText = builtinLessons.beginner[0]): Promise<Page> {
+    const page = await app.newPage();
+    await storeLearnerTexts(page, texts);
+    await answerDictionary(page, { status: 404, text: "missing" });
+    await page.goto(path);
+    await expect.poll(() => exerciseText(page)).toBe(firstText);
+    return page;
+  }
+
+  test("lists each text's exercises after the other levels, is typed with the Right Arrow once, and keeps the results under the title", async () => {
+    const page = await openWithTexts([song, letter]);
+    const levels = await page.locator("#learn-level-select option").allTextContents();
+    expect(levels.at(-1)).toBe("My texts");
+
+    await page.selectOption("#learn-level-select", "mytexts");
+    await expect.poll(() => exerciseOptions(page)).toEqual(["Letter", "Song 1/2", "Song 2/2"]);
+    await expect.poll(() => exerciseText(page)).toBe(letter.text);
+    await pressLayoutKeys(page, letter.text, insertHint(page));
+
+    await expect.poll(() => progressBadge(page)).toBe("100%");
+    await expect.poll(() => exerciseOptions(page)).toEqual(["Letter \u2713", "Song 1/2", "Song 2/2"]);
+    await page.keyboard.press("Enter");
+    await expect.poll(() => exerciseText(page)).toBe("\u1000\u1001\u104B");
+    await expect.poll(() => litKeys(page)).toEqual(["u"]);
+
+    await page.goto("/progress/");
+    const cells = page.getByTestId("progress-learner-texts").locator("tbody tr").locator("th, td");
+    await expect.poll(() => cells.allTextContents()).toEqual(["Letter", "1 of 1", expect.stringMatching(/^\d+(\.\d)?$/), "100%"]);
+  });
+
+  test("reopens on the exercise the learner left, also when a newer text has come first meanwhile", async () => {
+    const page = await openWithTexts([song, letter]);
+    await page.selectOption("#learn-level-select", "mytexts");
+    await expect.poll(() => exerciseOptions(page)).toEqual(["Letter", "Song 1/2", "Song 2/2"]);
+    await page.selectOption("#learn-exercise-select", "2");
+    await expect.poll(() => exerciseText(page)).toBe("\u1014\u1015");
+
+    // Another copy of the tutor adds a text; this page takes it in as it comes back.
+    await page.evaluate(
+      (added) => {
+        const record = JSON.parse(localStorage.getItem("lumbrasa-texts")!);
+        record.texts.unshift({ ...added, changedAt: added.addedAt });
+        localStorage.setItem("lumbrasa-texts", JSON.stringify(record));
+      },
+      poem,
+    );
+    await page.reload();
+
+    await expect.poll(() => page.locator("#learn-level-select").inputValue()).toBe("mytexts");
+    await expect.poll(() => exerciseOptions(page)).toEqual(["Poem", "Letter", "Song 1/2", "Song 2/2"]);
+    await expect.poll(() => exerciseText(page)).toBe("\u1014\u1015");
+  });
+
+  test("a practise link opens the text it names at its first exercise not yet finished", async () => {
+    const page = await openWithTexts([song, letter], "/learn/?level=mytexts&text=song", "\u1000\u1001\u104B");
+
+    expect(await page.locator("#learn-level-select").inputValue()).toBe("mytexts");
+  });
+
+  test("with no texts of the learner's own, says so and leads to My Texts", async () => {
+    const page = await openWithTexts([]);
+    await page.selectOption("#learn-level-select", "mytexts");
+
+    await expect.poll(() => page.getByRole("status").filter({ hasText: "no texts of your own" }).count()).toBe(1);
+    await page.getByRole("link", { name: "Add a text on My Texts" }).click();
+    await expect.poll(() => new URL(page.url()).pathname).toBe("/my-texts/");
   });
 });

@@ -1,9 +1,10 @@
 import type { Locator, Page } from "playwright-core";
-import { afterAll, beforeAll, expect, test } from "vitest";
+import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { startApp, type App } from "./harness.ts";
 import { countLiveResources, liveResources } from "./liveResources.ts";
 import { answerDictionary, pressTextKeys, settled } from "./typing.ts";
 import { entriesWithMeanings } from "../ui/dictionary/testEntries.ts";
+import { storeLearnerTexts, type StoredText } from "./learnerTexts.ts";
 
 let app: App;
 beforeAll(async () => {
@@ -315,4 +316,39 @@ test("leaving the screen in the middle of a round leaves no timer or listener ru
   await page.locator("a.back-button").click();
 
   await poll(() => liveResources(page)).toEqual(before);
+});
+
+describe("the learner's own texts", () => {
+  const story: StoredText = { id: "story", title: "Story", text: "\u1000\u1001\u1010\u104B \u1014\u1015\u1019", addedAt: 1000 };
+  const source = (page: Page) => page.locator(".normal-game-source input:checked").inputValue();
+
+  test("chosen once, stay chosen; each completed text is kept under its title on the progress screen", async () => {
+    const page = await app.newPage();
+    await storeLearnerTexts(page, [story]);
+    await openGame(page);
+    await page.locator(".normal-game-source-option", { hasText: "My texts" }).click();
+    await page.reload();
+    await poll(() => source(page)).toBe("mine");
+
+    await roundButton(page).click();
+    const first = (await target(page))!;
+    expect(["\u1000\u1001\u1010\u104B", "\u1014\u1015\u1019"]).toContain(first);
+    await pressTextKeys(page, first);
+    await poll(() => chip(page, "Completed")).toBe("1");
+    await poll(() => target(page)).not.toBe(first);
+
+    await page.goto("/progress/");
+    const cells = page.getByTestId("progress-learner-texts").locator("tbody tr").locator("th, td");
+    await poll(() => cells.allTextContents()).toEqual(["Story", "1 of 2", expect.stringMatching(/^\d+(\.\d)?$/), "100%"]);
+  });
+
+  test("with none saved, there is nothing to start and the game leads to My Texts", async () => {
+    const page = await app.newPage();
+    await openGame(page);
+    await page.locator(".normal-game-source-option", { hasText: "My texts" }).click();
+
+    await poll(() => roundButton(page).isDisabled()).toBe(true);
+    await page.getByRole("link", { name: "Add a text on My Texts" }).click();
+    await poll(() => new URL(page.url()).pathname).toBe("/my-texts/");
+  });
 });
