@@ -349,6 +349,6 @@ describe("the learner's own texts", () => {
 
     await poll(() => roundButton(page).isDisabled()).toBe(true);
     await page.getByRole("link", { name: "Add a text on My Texts" }).click();
-    await poll(() => new URL(page.url()).pathname).toBe("/my-texts/");
+    await expect.poll(() => new URL(page.url()).pathname).toBe("/my-texts/");
   });
 });
