@@ -1,6 +1,6 @@
 import { wholePercent } from "../shell/percent.ts";
 import { dropLastGrapheme } from "./graphemes.ts";
-import { keyOutputs, mapKey } from "./mapping.ts";
+import { keyOutputsAt, mapKey } from "./mapping.ts";
 
 /** Typing progress on one target text; `typed` is always a beginning of the target. */
 export interface TypingState {
@@ -45,7 +45,7 @@ export function continuesTarget(target: string, typed: string, output: string): 
  */
 export function untypableNext(target: string, typed: string): string | undefined {
   if (typed.length >= target.length) return undefined;
-  if (keyOutputs.some((output) => continuesTarget(target, typed, output))) return undefined;
+  if (keyOutputsAt(target, typed.length).length > 0) return undefined;
   return String.fromCodePoint(target.codePointAt(typed.length)!);
 }
 
