@@ -28,6 +28,8 @@ const ignoredKeys: ReadonlySet<string> = new Set(["Control", "Alt", "Meta", "Tab
 
 /** Inserts a character that no key of the layout types, so a learner without a Karen layout can go on. */
 export const insertKey = "ArrowRight";
+/** How the insert key is drawn where the learner is told of it. */
+export const insertKeyLegend = "\u2192";
 
 /**
  * True when a key's output continues `target` at the end of `typed`: a single code unit must equal the one
