@@ -9,7 +9,7 @@ beforeAll(async () => {
 });
 afterAll(() => app.close());
 
-test("the learn menu shows its top bar and three cards", async () => {
+test("the learn menu shows its top bar and four cards", async () => {
   const page = await app.newPage();
   const errors = collectErrors(page);
 
@@ -35,6 +35,12 @@ test("the learn menu shows its top bar and three cards", async () => {
       title: "Progress",
       description: "See the keys you miss, your speed over time, and practise your weak keys",
     },
+    {
+      href: "/my-texts/",
+      colour: "menu-card-amber",
+      title: "My Texts",
+      description: "Paste or open Karen texts of your own, checked against the keyboard, and practise them",
+    },
   ]);
   expect(await page.locator(".menu-footer").count()).toBe(0);
   expect(errors).toEqual([]);
@@ -44,6 +50,7 @@ test.each([
   { card: "a.menu-card-blue", path: "/learn/", heading: "Learn Typing", back: "Learn Back" },
   { card: "a.menu-card-emerald", path: "/dictionary/learn/", heading: "Dictionary Typing", back: "Back" },
   { card: "a.menu-card-violet", path: "/progress/", heading: "Progress", back: "Back" },
+  { card: "a.menu-card-amber", path: "/my-texts/", heading: "My Texts", back: "Back" },
 ])("the $heading card opens its screen, whose back link returns", async ({ card, path, heading, back }) => {
   const page = await app.newPage();
   await page.goto("/learn-typing/");
@@ -67,6 +74,7 @@ test("every learn document arrives already drawn with its heading", async () => 
     { path: "/learn-typing/", heading: "Learn" },
     { path: "/learn/", heading: "Learn Typing" },
     { path: "/dictionary/learn/", heading: "Dictionary Typing" },
+    { path: "/my-texts/", heading: "My Texts" },
   ]) {
     await page.goto(path);
 

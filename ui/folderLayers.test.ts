@@ -8,6 +8,7 @@ const layerOfFolder: Readonly<Record<string, number>> = {
   lessons: 3,
   practice: 3,
   progress: 3,
+  mytexts: 3,
   "games/common": 2,
   dictionary: 2,
   keyboard: 1,

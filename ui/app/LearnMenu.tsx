@@ -1,4 +1,4 @@
-import { BookOpen, ChartLine, FileText } from "lucide-react";
+import { BookOpen, ChartLine, FilePenLine, FileText } from "lucide-react";
 import { homeBackLink } from "../shell/backLinks.ts";
 import { MenuCards, type MenuCardEntry } from "./MenuCard.tsx";
 import { ScreenFrame } from "../shell/ScreenFrame.tsx";
@@ -24,6 +24,13 @@ const learnCards: readonly MenuCardEntry[] = [
     icon: ChartLine,
     title: "Progress",
     description: "See the keys you miss, your speed over time, and practise your weak keys",
+  },
+  {
+    to: "/my-texts/",
+    colour: "amber",
+    icon: FilePenLine,
+    title: "My Texts",
+    description: "Paste or open Karen texts of your own, checked against the keyboard, and practise them",
   },
 ];
 

@@ -11,6 +11,7 @@ it("writes one document per page at its directory path and the not-found documen
     "learn/index.html Lumbrasa Typing Tutor",
     "dictionary/learn/index.html Lumbrasa Typing Tutor",
     "progress/index.html Lumbrasa Typing Tutor",
+    "my-texts/index.html Lumbrasa Typing Tutor",
     "game/index.html Lumbrasa Typing Tutor",
     "game/normal/index.html Lumbrasa Typing Tutor",
     "game/fruit-ninja/index.html Lumbrasa Typing Tutor",

@@ -6,6 +6,7 @@ import { FruitGamePage } from "../games/fruit/FruitGamePage.tsx";
 import { NormalGameScreen } from "../games/normal/NormalGameScreen.tsx";
 import { UnderwaterTypingPage } from "../games/underwater/UnderwaterTypingPage.tsx";
 import { LessonScreen } from "../lessons/LessonScreen.tsx";
+import { MyTextsScreen } from "../mytexts/MyTextsScreen.tsx";
 import { DictionaryPracticeScreen } from "../practice/DictionaryPracticeScreen.tsx";
 import { ProgressScreen } from "../progress/ProgressScreen.tsx";
 import { GamesMenu } from "./GamesMenu.tsx";
@@ -20,6 +21,7 @@ const pageRoutes: RouteObject[] = [
   { path: "/learn/", element: <LessonScreen /> },
   { path: "/dictionary/learn/", element: <DictionaryPracticeScreen /> },
   { path: "/progress/", element: <ProgressScreen /> },
+  { path: "/my-texts/", element: <MyTextsScreen /> },
   { path: "/game/", element: <GamesMenu /> },
   { path: "/game/normal/", element: <NormalGameScreen /> },
   { path: "/game/fruit-ninja/", element: <FruitGamePage /> },

@@ -28,36 +28,45 @@ function cutAfterMarks(line: string, marks: string): string[] {
 }
 
 /**
- * Where to end the piece of `clusters` that starts at `start`: after the last clause mark that fits, else the
- * last space, else the last cluster that fits.
+ * How long the exercise that starts `rest` is, in code units: up to the last clause mark that fits, else
+ * the last space, else the last cluster that fits; a cluster longer than the bound is taken whole.
  */
-function pieceEnd(clusters: readonly string[], start: number): number {
+function pieceLength(clusters: readonly string[]): number {
   let length = 0;
   let afterClause = 0;
   let afterSpace = 0;
-  let fitting = start;
-  for (let index = start; index < clusters.length; index += 1) {
+  for (let index = 0; index < clusters.length; index += 1) {
     const cluster = clusters[index]!;
+    if (length + cluster.length > longestExercise) break;
     length += cluster.length;
-    if (length > longestExercise) break;
-    fitting = index + 1;
-    if (cluster.includes(clauseMark) || (closing.test(cluster) && index > start && afterClause === index)) afterClause = index + 1;
-    else if (cluster === " " && index > start) afterSpace = index + 1;
+    if (cluster.includes(clauseMark) || (closing.test(cluster) && index > 0 && afterClause === length - cluster.length)) {
+      afterClause = length;
+    } else if (cluster === " " && index > 0) afterSpace = length;
   }
-  if (fitting === clusters.length) return fitting;
-  // A single cluster longer than the bound is kept whole: an exercise never splits one.
-  return afterClause || afterSpace || Math.max(fitting, start + 1);
+  return afterClause || afterSpace || length || clusters[0]!.length;
+}
+
+/**
+ * The clusters at the start of `text`, at least `longestExercise` code units of them where the text is
+ * that long. Only a stretch is segmented: segmenting grows faster than the length of the text.
+ */
+function leadingClusters(text: string): string[] {
+  for (let stretch = longestExercise + 16; ; stretch *= 2) {
+    const clusters = splitGraphemes(text.slice(0, stretch));
+    // The last cluster may be cut off by the stretch; the first is whole unless it reaches the end.
+    if (stretch >= text.length || clusters[0]!.length < stretch) return stretch >= text.length ? clusters : clusters.slice(0, -1);
+  }
 }
 
 /** A sentence longer than the bound, cut at clause marks or spaces, or else between clusters. */
 function withinBound(sentence: string): string[] {
   if (sentence.length <= longestExercise) return [sentence];
-  const clusters = splitGraphemes(sentence);
   const pieces: string[] = [];
-  for (let start = 0; start < clusters.length; ) {
-    const end = pieceEnd(clusters, start);
-    pieces.push(clusters.slice(start, end).join(""));
-    start = end;
+  for (let start = 0; start < sentence.length; ) {
+    const rest = sentence.slice(start);
+    const end = rest.length <= longestExercise ? rest.length : pieceLength(leadingClusters(rest));
+    pieces.push(rest.slice(0, end));
+    start += end;
   }
   return pieces;
 }

@@ -1,13 +1,11 @@
-import { keyOutputs as typingPieces } from "../keyboard/mapping.ts";
+import { keyOutputs, keyOutputsAt, keyOutputsBeginningWith } from "../keyboard/mapping.ts";
 
 // A learner can type a text on this layout when it cuts into key outputs (either layer) and spaces.
-const charactersOfPieces: ReadonlySet<string> = new Set(typingPieces.flatMap((piece) => [...piece]));
+const charactersOfOutputs: ReadonlySet<string> = new Set(keyOutputs.flatMap((output) => [...output]));
 
-// Looked up by first character, so a long text costs a few comparisons per position, not one per output.
-const piecesByFirstCharacter = new Map<string, string[]>();
-for (const piece of typingPieces) {
-  const first = piece.charAt(0);
-  piecesByFirstCharacter.set(first, [...(piecesByFirstCharacter.get(first) ?? []), piece]);
+/** True when some key output holds `character`: such a character is typed, never an invisible stray. */
+export function isTypedByKey(character: string): boolean {
+  return charactersOfOutputs.has(character);
 }
 
 /** The furthest position up to which the text cuts into key outputs and spaces. */
@@ -17,11 +15,9 @@ function furthestTypedPosition(text: string): number {
   let furthest = 0;
   for (let position = 0; position < text.length; position += 1) {
     if (!reachable[position]) continue;
-    for (const piece of piecesByFirstCharacter.get(text.charAt(position)) ?? []) {
-      if (text.startsWith(piece, position)) {
-        reachable[position + piece.length] = true;
-        furthest = Math.max(furthest, position + piece.length);
-      }
+    for (const output of keyOutputsAt(text, position)) {
+      reachable[position + output.length] = true;
+      furthest = Math.max(furthest, position + output.length);
     }
   }
   return furthest;
@@ -39,6 +35,48 @@ export function isTypable(text: string): boolean {
 export function untypableCharacters(text: string): string[] {
   const furthest = furthestTypedPosition(text);
   if (furthest === text.length) return [];
-  const foreign = [...new Set([...text].filter((character) => !charactersOfPieces.has(character)))];
+  const foreign = [...new Set([...text].filter((character) => !charactersOfOutputs.has(character)))];
   return foreign.length > 0 ? foreign : [text.charAt(furthest)];
+}
+
+/** A character of a text that the insert key (→) enters, where no key output continues the text. */
+export interface InsertedCharacter {
+  readonly character: string;
+  /** Its position in code units. */
+  readonly offset: number;
+}
+
+/**
+ * The characters a learner enters with the insert key while typing `text` as the typing screens judge it:
+ * at each position either a key output that stands there whole, or, where none does, one code point by the
+ * insert key. Of the ways through the text, the one with the fewest inserts.
+ */
+export function insertedCharacters(text: string): InsertedCharacter[] {
+  // Fewest inserts to reach each position, and the position it is reached from on that way.
+  const inserts = new Float64Array(text.length + 1).fill(Infinity);
+  const cameFrom = new Int32Array(text.length + 1).fill(-1);
+  const isInsert = new Uint8Array(text.length + 1);
+  const reach = (from: number, to: number, cost: number, inserted: boolean) => {
+    if (cost >= inserts[to]!) return;
+    inserts[to] = cost;
+    cameFrom[to] = from;
+    isInsert[to] = inserted ? 1 : 0;
+  };
+  inserts[0] = 0;
+  for (let position = 0; position < text.length; position += 1) {
+    const sofar = inserts[position]!;
+    if (sofar === Infinity) continue;
+    let typed = false;
+    for (const output of keyOutputsBeginningWith(text.charAt(position))) {
+      if (!text.startsWith(output, position)) continue;
+      typed = true;
+      reach(position, position + output.length, sofar, false);
+    }
+    if (!typed) reach(position, position + (text.codePointAt(position)! > 0xffff ? 2 : 1), sofar + 1, true);
+  }
+  const inserted: InsertedCharacter[] = [];
+  for (let end = text.length; end > 0; end = cameFrom[end]!) {
+    if (isInsert[end] === 1) inserted.push({ character: text.slice(cameFrom[end]!, end), offset: cameFrom[end]! });
+  }
+  return inserted.reverse();
 }

@@ -1,16 +1,10 @@
 import { CompletionMessage, type CompletionMessageProps } from "../shell/CompletionMessage.tsx";
-import { insertKey, untypableNext, type TypingState } from "./typingStep.ts";
+import { standalone } from "./codePoints.ts";
+import { insertKeyLegend, untypableNext, type TypingState } from "./typingStep.ts";
 
 export interface TypingMessageProps extends CompletionMessageProps {
   readonly target: string;
   readonly typing: TypingState;
-}
-
-const insertKeyLegend: Record<typeof insertKey, string> = { ArrowRight: "\u2192" };
-
-/** A combining mark is shown on a dotted circle, as it would otherwise lean on the text before it. */
-function standalone(character: string): string {
-  return /^\p{M}$/u.test(character) ? `\u25CC${character}` : character;
 }
 
 /**
@@ -25,7 +19,7 @@ export function TypingMessage({ target, typing, nextItem, lastItemHint }: Typing
       {untypable !== undefined && (
         <p className={typing.lastKeyCorrect ? "typing-insert-hint" : "typing-insert-hint dict-error-msg"} role="status">
           No key types <span className="typing-insert-char">{standalone(untypable)}</span> on this layout: press{" "}
-          <kbd className="key-cap">{insertKeyLegend[insertKey]}</kbd> to insert it
+          <kbd className="key-cap">{insertKeyLegend}</kbd> to insert it
         </p>
       )}
       {untypable === undefined && !typing.lastKeyCorrect && !typing.completed && (

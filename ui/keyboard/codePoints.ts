@@ -27,3 +27,8 @@ export function placedCodePoints(text: string, start = 0, end = text.length): Pl
   }
   return placed;
 }
+
+/** A combining mark is shown on a dotted circle, as it would otherwise lean on the text before it. */
+export function standalone(character: string): string {
+  return /^\p{M}$/u.test(character) ? `\u25CC${character}` : character;
+}

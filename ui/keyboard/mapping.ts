@@ -49,3 +49,23 @@ export function mapKey(keyValue: string): string {
 
 /** Everything a key types with the layout: the outputs of the character keys and the space bar. */
 export const keyOutputs: readonly string[] = [...new Set([...keyMap.values(), " "])];
+
+// Looked up by first character, so a long text costs a few comparisons per position, not one per output.
+const outputsByFirstCharacter = new Map<string, string[]>();
+for (const output of keyOutputs) {
+  if (output === "") continue;
+  const first = output.charAt(0);
+  outputsByFirstCharacter.set(first, [...(outputsByFirstCharacter.get(first) ?? []), output]);
+}
+
+const noOutputs: readonly string[] = [];
+
+/** The key outputs that begin with the code unit `first`: the only ones a text can continue with there. */
+export function keyOutputsBeginningWith(first: string): readonly string[] {
+  return outputsByFirstCharacter.get(first) ?? noOutputs;
+}
+
+/** The key outputs that `text` continues with at `position` (code units), each standing there whole. */
+export function keyOutputsAt(text: string, position: number): readonly string[] {
+  return keyOutputsBeginningWith(text.charAt(position)).filter((output) => text.startsWith(output, position));
+}

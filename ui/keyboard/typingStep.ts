@@ -1,6 +1,6 @@
 import { wholePercent } from "../shell/percent.ts";
 import { dropLastGrapheme } from "./graphemes.ts";
-import { keyOutputs, mapKey } from "./mapping.ts";
+import { keyOutputsAt, mapKey } from "./mapping.ts";
 
 /** Typing progress on one target text; `typed` is always a beginning of the target. */
 export interface TypingState {
@@ -28,6 +28,8 @@ const ignoredKeys: ReadonlySet<string> = new Set(["Control", "Alt", "Meta", "Tab
 
 /** Inserts a character that no key of the layout types, so a learner without a Karen layout can go on. */
 export const insertKey = "ArrowRight";
+/** How the insert key is drawn where the learner is told of it. */
+export const insertKeyLegend = "\u2192";
 
 /**
  * True when a key's output continues `target` at the end of `typed`: a single code unit must equal the one
@@ -45,7 +47,7 @@ export function continuesTarget(target: string, typed: string, output: string): 
  */
 export function untypableNext(target: string, typed: string): string | undefined {
   if (typed.length >= target.length) return undefined;
-  if (keyOutputs.some((output) => continuesTarget(target, typed, output))) return undefined;
+  if (keyOutputsAt(target, typed.length).length > 0) return undefined;
   return String.fromCodePoint(target.codePointAt(typed.length)!);
 }
 

@@ -3,22 +3,12 @@ import { Link } from "react-router";
 import { weakKeysLessonLevel } from "../shell/progressPort.ts";
 import { exportFileName, exportText, importFile } from "./progressFile.ts";
 import { useWindowEvent } from "../shell/useWindowEvent.ts";
-import { downloadEvent, exportMessage } from "./exportOutcome.ts";
+import { downloadEvent, exportMessage, offerJsonFile } from "../shell/fileExport.ts";
 import type { ProgressRecorder } from "./progressRecorder.ts";
 
 interface Message {
   readonly text: string;
   readonly error: boolean;
-}
-
-/** Offers `text` as a file to save; returns the URL of its data, which must stay alive until the file is read. */
-function download(text: string): string {
-  const url = URL.createObjectURL(new Blob([text], { type: "application/json" }));
-  const link = document.createElement("a");
-  link.href = url;
-  link.download = exportFileName;
-  link.click();
-  return url;
 }
 
 /** Export, import and reset of the whole record. */
@@ -35,11 +25,11 @@ export function ProgressActions({ recorder }: { readonly recorder: ProgressRecor
     },
     [],
   );
-  useWindowEvent(downloadEvent, (event) => setMessage(exportMessage(event.detail)));
+  useWindowEvent(downloadEvent, (event) => setMessage(exportMessage("progress", event.detail)));
   const exportProgress = () => {
     if (recorder === undefined) return;
     if (exported.current !== undefined) URL.revokeObjectURL(exported.current);
-    exported.current = download(exportText(recorder.current()));
+    exported.current = offerJsonFile(exportText(recorder.current()), exportFileName);
   };
 
   const importChosenFile = async (event: ChangeEvent<HTMLInputElement>) => {

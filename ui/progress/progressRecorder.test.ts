@@ -60,6 +60,9 @@ describe("ProgressRecorder", () => {
     ]);
     expect(recorder.finishedItems("lesson", "beginner")).toEqual(new Set([progressItemId("abc")]));
     expect(recorder.finishedItems("lesson", "expert")).toEqual(new Set());
+    expect(recorder.itemStats("lesson", "beginner", progressItemId("abc"))).toEqual({ finished: 1, bestNetWpm: 0, bestAccuracy: 75, last: 1_700_000_000_000 });
+    expect(recorder.itemStats("lesson", "expert", progressItemId("abc"))).toBeUndefined();
+    expect(recorder.itemStats("lesson", "beginner", "constructor")).toBeUndefined();
   });
 
   it("tells subscribers when an item is finished, with a new set of finished items", () => {

@@ -1,6 +1,7 @@
 import {
   progressItemId,
   type FinishedItem,
+  type ItemStats,
   type JudgedKey,
   type ProgressPlace,
   type ProgressPort,
@@ -8,7 +9,7 @@ import {
 } from "../shell/progressPort.ts";
 import { noChannel, type PublishedRecord, type SharedChannel } from "../shell/sharedChannel.ts";
 import { addKeyPress } from "./keyStats.ts";
-import { emptyProgress, type ProgressRecord } from "./progressRecord.ts";
+import { emptyProgress, exerciseKey, type ProgressRecord } from "./progressRecord.ts";
 import { mergeProgress } from "./progressMerge.ts";
 import {
   blockedNotice,
@@ -116,6 +117,11 @@ export class ProgressRecorder implements ProgressPort {
       this.finishedCache.set(prefix, items);
     }
     return items;
+  }
+
+  itemStats(screen: ProgressScreen, level: string, itemId: string): ItemStats | undefined {
+    const key = exerciseKey(screen, level, itemId);
+    return Object.hasOwn(this.record.exercises, key) ? this.record.exercises[key] : undefined;
   }
 
   subscribe = (listener: () => void): (() => void) => {

@@ -9,3 +9,4 @@ export const lessonBackLink: BackLink = { text: "Learn Back", to: "/learn-typing
 export const practiceBackLink: BackLink = { text: "Back", to: "/learn-typing/" };
 export const gamesBackLink: BackLink = { text: "Games", to: "/game/" };
 export const progressBackLink: BackLink = { text: "Back", to: "/learn-typing/" };
+export const myTextsBackLink: BackLink = { text: "Back", to: "/learn-typing/" };

@@ -37,6 +37,15 @@ export const weakKeysLessonLevel = "weak";
 /** The level under which every screen keeps what the learner typed of their own texts. */
 export const learnerTextsLevel = "mytexts";
 
+/** What is kept of an item finished at least once. */
+export interface ItemStats {
+  readonly finished: number;
+  readonly bestNetWpm: number;
+  readonly bestAccuracy: number;
+  /** When it was last finished, in ms since 1970. */
+  readonly last: number;
+}
+
 export interface ProgressPlace {
   readonly level: string;
   readonly index: number;
@@ -50,6 +59,8 @@ export interface ProgressPort {
   restarted(): void;
   /** Ids (`progressItemId`) of the items of a screen and level finished at least once; a new set after a change. */
   finishedItems(screen: ProgressScreen, level: string): ReadonlySet<string>;
+  /** What is kept of an item (`progressItemId`) of a screen and level; undefined when it was never finished. */
+  itemStats(screen: ProgressScreen, level: string, itemId: string): ItemStats | undefined;
   subscribe(listener: () => void): () => void;
   lastPlace(screen: ProgressScreen): ProgressPlace | undefined;
   /** Key values of the learner's weakest keys, weakest first; undefined while there is too little history. */
@@ -67,6 +78,7 @@ export const silentProgressPort: ProgressPort = {
   finished: () => undefined,
   restarted: () => undefined,
   finishedItems: () => noItems,
+  itemStats: () => undefined,
   subscribe: () => () => undefined,
   lastPlace: () => undefined,
   weakKeys: () => undefined,
