@@ -1,44 +1,20 @@
 import type { LearnerText } from "../dictionary/learnerText.ts";
-import { learnerTextsLevel, progressItemId, type ProgressScreen } from "../shell/progressPort.ts";
-import { exerciseKey, type ExerciseStats, type ProgressRecord } from "./progressRecord.ts";
+import { learnerTextStats, type LearnerTextStats } from "../dictionary/learnerTextStats.ts";
+import type { ProgressScreen } from "../shell/progressPort.ts";
+import { exerciseKey, type ProgressRecord } from "./progressRecord.ts";
 
-/** The screens that type the learner's own texts and keep them exercise by exercise. */
-const practisingScreens: readonly ProgressScreen[] = ["lesson", "normal"];
-
-/** What the learner has done with one of their own texts. */
-export interface LearnerTextProgress {
+/** What the learner has done with one of their own texts, with the title it is listed under. */
+export interface LearnerTextProgress extends LearnerTextStats {
   readonly id: string;
   readonly title: string;
   readonly exercises: number;
-  /** Exercises finished at least once on any screen. */
-  readonly finishedExercises: number;
-  readonly bestNetWpm: number;
-  readonly bestAccuracy: number;
-  /** When an exercise of it was last finished. */
-  readonly last: number;
 }
 
-function statsOf(record: ProgressRecord, exercise: string): ExerciseStats[] {
-  const id = progressItemId(exercise);
-  return practisingScreens.flatMap((screen) => record.exercises[exerciseKey(screen, learnerTextsLevel, id)] ?? []);
-}
-
-/** The learner's texts that have been practised, in the order given, each with its best results. */
+/** The learner's texts that have been practised, in the order given, each with its best results in `record`. */
 export function learnerTextProgress(texts: readonly LearnerText[], record: ProgressRecord): LearnerTextProgress[] {
+  const statsOf = (screen: ProgressScreen, level: string, itemId: string) => record.exercises[exerciseKey(screen, level, itemId)];
   return texts.flatMap((text) => {
-    const perExercise = text.exercises.map((exercise) => statsOf(record, exercise));
-    const all = perExercise.flat();
-    if (all.length === 0) return [];
-    return [
-      {
-        id: text.id,
-        title: text.title,
-        exercises: text.exercises.length,
-        finishedExercises: perExercise.filter((stats) => stats.length > 0).length,
-        bestNetWpm: Math.max(...all.map((stats) => stats.bestNetWpm)),
-        bestAccuracy: Math.max(...all.map((stats) => stats.bestAccuracy)),
-        last: Math.max(...all.map((stats) => stats.last)),
-      },
-    ];
+    const stats = learnerTextStats(text, statsOf);
+    return stats === undefined ? [] : [{ id: text.id, title: text.title, exercises: text.exercises.length, ...stats }];
   });
 }
