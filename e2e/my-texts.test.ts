@@ -25,7 +25,7 @@ async function openMyTexts(page: Page) {
 /** Adds a text through the screen's form, as a learner pastes one. */
 async function addText(page: Page, title: string, text: string) {
   await page.getByRole("button", { name: "Add a text" }).click();
-  await page.getByLabel("Title").fill(title);
+  await page.getByRole("textbox", { name: "Title", exact: true }).fill(title);
   await page.getByLabel(/Karen text/).fill(text);
   await page.getByRole("button", { name: "Save the text" }).click();
   await expect.poll(() => status(page)).toContainEqual(expect.stringMatching(/^Saved/));
@@ -38,7 +38,7 @@ test("a pasted text is tidied and checked against the layout before it is saved,
   await expect.poll(() => page.locator(".mytexts-empty").textContent()).toMatch(/no texts yet/);
 
   await page.getByRole("button", { name: "Add a text" }).click();
-  await page.getByLabel("Title").fill("Song");
+  await page.getByRole("textbox", { name: "Title", exact: true }).fill("Song");
   await page.getByLabel(/Karen text/).fill(`  ${sentence}\u200B\r\n${withAsat}  `);
 
   await expect.poll(() => page.getByTestId("text-tidied").textContent()).toBe("Tidied: removed 1 invisible character and 4 extra spaces.");
@@ -66,7 +66,7 @@ test.each([
   const page = await app.newPage();
   await openMyTexts(page);
   await page.getByRole("button", { name: "Add a text" }).click();
-  await page.getByLabel("Title").fill("Note");
+  await page.getByRole("textbox", { name: "Title", exact: true }).fill("Note");
   await page.getByLabel(/Karen text/).fill(text);
   if (reason !== undefined) await expect.poll(() => page.getByRole("alert").textContent()).toMatch(reason);
   await expect.poll(() => page.getByRole("button", { name: "Save the text" }).isDisabled()).toBe(true);
@@ -150,7 +150,7 @@ test("opens a UTF-8 text file through the page's file input, and refuses one tha
   await expect.poll(() => page.getByRole("alert").textContent()).toMatch(/not UTF-8/);
 
   await input.setInputFiles({ name: "School reader.txt", mimeType: "text/plain", buffer: Buffer.from(`\uFEFF${sentence}\r\n`, "utf8") });
-  await expect.poll(() => page.getByLabel("Title").inputValue()).toBe("School reader");
+  await expect.poll(() => page.getByRole("textbox", { name: "Title", exact: true }).inputValue()).toBe("School reader");
   await expect.poll(() => page.locator(".mytexts-exercises li").allTextContents()).toEqual([sentence]);
   await page.getByRole("button", { name: "Save the text" }).click();
   await expect.poll(() => titles(page)).toEqual(["School reader"]);

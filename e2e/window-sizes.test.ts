@@ -167,7 +167,28 @@ test.each(windowSizes)("at $width x $height every screen fits", async (size) => 
   await checkTypingStates(page, size, "[data-testid=practice-card]");
 
   for (const menu of ["/", "/learn-typing/", "/game/"]) await checkMenu(page, menu, size);
+
+  await page.evaluate((texts) => localStorage.setItem("lumbrasa-texts", texts), learnerTexts);
+  await page.goto("/my-texts/");
+  await page.getByRole("button", { name: "Add a text" }).click();
+  await page.getByRole("textbox", { name: /Karen text/ }).fill(`${kaWithI}\u103A`);
+  await page.getByTestId("text-check").waitFor();
+  await expectTopBarClear(page, size.width);
+  expect(await coveredByThemeButton(page)).toEqual([]);
 }, 240_000);
+
+// Three saved texts, the first with a title too long for one line.
+const learnerTexts = JSON.stringify({
+  version: 1,
+  texts: ["A title long enough to wrap in a narrow window, as a school reader's may", "Song", "Letter"].map((title, index) => ({
+    id: `t${index}`,
+    title,
+    text: `${kaWithI} ${kaWithI}\u104B`.repeat(index + 1),
+    addedAt: 1_700_000_000_000 - index,
+    changedAt: 1_700_000_000_000 - index,
+  })),
+  removed: [],
+});
 
 /**
  * What the floating theme button covers: every element under its disc that paints something (a background,

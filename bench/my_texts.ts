@@ -1,0 +1,96 @@
+// The My Texts screen with a store near its bounds, and the check of a long text against the layout.
+// Opening: from the click on the My Texts card of a freshly loaded Learn menu (so the store is read,
+// checked and cut into exercises on the way) to the frame in which all 200 texts are listed, beside the
+// same with 2 texts. Checking: from pasting a text of 100,000 characters into the form to the frame in
+// which its check (marks, counts, exercises) is drawn, beside the pure check itself in this process.
+import type { Page } from "playwright-core";
+import { startApp } from "../e2e/harness.ts";
+import { checkLearnerText } from "../ui/dictionary/textCheck.ts";
+import { median } from "./percentile.ts";
+
+const runs = 7;
+const sentence = "\u1000\u102D \u1015\u102F\u1010\u102D \u1019\u102F \u1000\u103A \u1010\u102D\u1015\u102F\u104A \u1019\u102F \u1015\u102F\u104B ";
+const textOf = (length: number) => sentence.repeat(Math.ceil(length / sentence.length)).slice(0, length);
+
+function storeOf(count: number, length: number): string {
+  const texts = Array.from({ length: count }, (_, index) => ({
+    id: `t${index}`,
+    title: `Text ${index + 1}`,
+    text: textOf(length),
+    addedAt: 1_700_000_000_000 + index,
+    changedAt: 1_700_000_000_000 + index,
+  }));
+  return JSON.stringify({ version: 1, texts, removed: [] });
+}
+
+const listedAll = (count: number) => `new Promise((resolve) => {
+  const check = () => document.querySelectorAll("[data-testid=learner-text]").length === ${count}
+    ? requestAnimationFrame(() => resolve(performance.now())) : requestAnimationFrame(check);
+  check();
+})`;
+
+async function openWith(app: Awaited<ReturnType<typeof startApp>>, stored: string, count: number): Promise<number> {
+  const page = await app.newPage();
+  await page.addInitScript((value) => localStorage.setItem("lumbrasa-texts", value), stored);
+  await page.goto("/learn-typing/");
+  await page.waitForSelector("a.menu-card-amber");
+  const clickedAt = await page.evaluate(() => {
+    const at = performance.now();
+    document.querySelector<HTMLAnchorElement>("a.menu-card-amber")!.click();
+    return at;
+  });
+  const drawnAt = await page.evaluate<number>(listedAll(count));
+  await page.context().close();
+  return drawnAt - clickedAt;
+}
+
+async function pasteAndCheck(page: Page, text: string): Promise<number> {
+  await page.getByRole("button", { name: "Add a text" }).click();
+  const area = page.getByRole("textbox", { name: /Karen text/ });
+  return area.evaluate((element: HTMLTextAreaElement, value) => {
+    const setValue = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value")!.set!;
+    const at = performance.now();
+    setValue.call(element, value);
+    element.dispatchEvent(new Event("input", { bubbles: true }));
+    return new Promise<number>((resolve) => {
+      const check = () =>
+        document.querySelector("[data-testid=text-untypable]") !== null ? requestAnimationFrame(() => resolve(performance.now() - at)) : requestAnimationFrame(check);
+      check();
+    });
+  }, text);
+}
+
+const app = await startApp();
+try {
+  const full = storeOf(200, 4_000);
+  const fullSamples: number[] = [];
+  const smallSamples: number[] = [];
+  for (let run = 0; run < runs; run += 1) {
+    fullSamples.push(await openWith(app, full, 200));
+    smallSamples.push(await openWith(app, storeOf(2, 4_000), 2));
+  }
+  console.log(
+    `My Texts opened from the menu, median of ${runs}: 200 texts (${full.length} characters stored) ` +
+      `${median(fullSamples).toFixed(1)} ms, 2 texts ${median(smallSamples).toFixed(1)} ms (goal under 100 ms)`,
+  );
+
+  const long = textOf(100_000);
+  const pureSamples = Array.from({ length: runs }, () => {
+    const at = performance.now();
+    checkLearnerText(long);
+    return performance.now() - at;
+  });
+  const pageSamples: number[] = [];
+  for (let run = 0; run < runs; run += 1) {
+    const page = await app.newPage();
+    await page.goto("/my-texts/");
+    pageSamples.push(await pasteAndCheck(page, long));
+    await page.context().close();
+  }
+  console.log(
+    `a 100,000-character text checked against the layout, median of ${runs}: pasted to drawn ` +
+      `${median(pageSamples).toFixed(1)} ms, the check alone ${median(pureSamples).toFixed(1)} ms (goal under 100 ms)`,
+  );
+} finally {
+  await app.close();
+}
