@@ -5,6 +5,7 @@ import { normalGameSelection } from "../../dictionary/screenSelections.ts";
 import { useDictionary } from "../../dictionary/useDictionary.ts";
 import { BackButton } from "../../shell/BackButton.tsx";
 import { gamesBackLink } from "../../shell/backLinks.ts";
+import { useTypingRest } from "../../shell/useTypingRest.ts";
 import type { Random } from "../common/random.ts";
 import { isTimeRunningOut, roundSeconds, timeBarPercent } from "../common/roundClock.ts";
 import { TimeBar } from "../common/TimeBar.tsx";
@@ -87,6 +88,8 @@ export function NormalGameScreen({ random = Math.random }: { random?: Random }) 
   useRoundProgress(normalPhase(round), round.roundNumber, () => normalRoundItem(round, takeInHand()));
 
   useInterval(() => setRound(tickRound), 1000, round.running);
+  // Held by the round, not by each text's view: a finished text must not set the pulses going again.
+  useTypingRest(round.running);
   const start = () => {
     inHand.current = nothingInHand;
     setRound((current) => startRound(current, pool, random));
