@@ -118,7 +118,8 @@ try {
     const web = median(memories.map((memory) => memory.webProcessMiB));
     console.log(
       `memory (PSS of the process tree), ${key}, median of ${memories.length}: ${total.toFixed(0)} MiB ` +
-        `(web process ${web.toFixed(0)} MiB), ${(total / bareTotal).toFixed(2)}x the bare web view (goal 1.20x; ${loadNote()})`,
+        `(web process ${web.toFixed(0)} MiB), ${(total / bareTotal).toFixed(2)}x the bare web view` +
+        `${key.startsWith(bare.name) ? "" : ", goal 1.20x"} (${loadNote()})`,
     );
   }
 } finally {
