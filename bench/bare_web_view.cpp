@@ -1,9 +1,13 @@
 // The yardstick for the window benchmarks: the least a WebKitGTK program does to show a page from a custom
-// scheme. One 800 x 600 window, default settings and a trivial page; "/body?bytes=N" answers N bytes of
-// JSON the way the product's handler answers a file, for comparing how fast a body reaches the page.
-// With "--automation" WebKitWebDriver drives it like the product.
+// scheme. One 800 x 600 window rendering as the product does on this display (its own rendering policy, the
+// same code), and a trivial page; "/typing/" shows each key typed, the least a page does for a key;
+// "/body?bytes=N" answers N bytes of JSON the way the product's handler answers a file, for comparing how
+// fast a body reaches the page. LUMBRASA_BARE_DEFAULT_RENDERING=1 keeps WebKit's own rendering choice
+// instead, to show what that policy is worth. With "--automation" WebKitWebDriver drives it like the product.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
+
+#include "rendering_policy.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +18,18 @@ namespace {
 constexpr char page[] =
     "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>bare</title></head>"
     "<body><p>A trivial page.</p></body></html>";
+
+constexpr char typingPage[] =
+    "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>bare</title></head>"
+    "<body><p id=\"typed\">Type here.</p><script>"
+    "const typed = document.getElementById('typed');"
+    "addEventListener('keydown', (event) => {"
+    "  if (event.key === 'Backspace') typed.textContent = typed.textContent.slice(0, -1);"
+    "  else if (event.key.length === 1) typed.textContent += event.key;"
+    "  else return;"
+    "  event.preventDefault();"
+    "});"
+    "</script></body></html>";
 
 // A JSON array of numbers exactly `size` bytes long (at least 2).
 std::string jsonBody(std::size_t size) {
@@ -35,7 +51,7 @@ void answer(WebKitURISchemeRequest* request, gpointer) {
     body = new std::string(jsonBody(std::strtoul(query + 6, nullptr, 10)));
     type = "application/json";
   } else {
-    body = new std::string(page);
+    body = new std::string(path.starts_with("/typing") ? typingPage : page);
   }
   GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
                                              [](gpointer text) { delete static_cast<std::string*>(text); }, body);
@@ -69,8 +85,14 @@ int main(int argc, char** argv) {
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(window), "bare web view");
   gtk_window_set_default_size(GTK_WINDOW(window), 800, 600);
-  GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
+  WebKitSettings* settings = webkit_settings_new();
+  const char* defaultRendering = std::getenv("LUMBRASA_BARE_DEFAULT_RENDERING");
+  if (defaultRendering == nullptr || std::strcmp(defaultRendering, "1") != 0) {
+    lumbrasa::gtk::applyRenderingPolicy(settings, gdk_display_get_default());
+  }
+  GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,
                                             "is-controlled-by-automation", automation, nullptr));
+  g_object_unref(settings);
   if (automation) {
     webkit_web_context_set_automation_allowed(context, TRUE);
     g_signal_connect(context, "automation-started", G_CALLBACK(sessionStarted), view);

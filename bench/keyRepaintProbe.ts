@@ -19,15 +19,23 @@ export interface WindowArea {
 }
 
 export interface KeyProbe {
-  press(key: string, shift: boolean): Promise<KeyRepaint>;
+  /**
+   * Sends the key once the window is quiet, or, with `gapMs`, that long after the previous key (watching
+   * until the next is due).
+   */
+  press(key: string, shift: boolean, gapMs?: number): Promise<KeyRepaint>;
   /** Sends the key without watching the window. */
   tap(key: string, shift: boolean): Promise<void>;
   /** Waits until the window has stopped repainting. */
   quiet(): Promise<void>;
-  /** From now on, repaints wholly inside `area` (window pixels) count for nothing. */
+  /** From now on, repaints wholly inside `area` (window pixels) count for nothing; each call adds an area. */
   ignore(area: WindowArea): Promise<void>;
+  /** From now on, a key's first repaint is the first that touches `area`, where the key shows its character. */
+  keyArea(area: WindowArea): Promise<void>;
   stop(): Promise<void>;
 }
+
+const areaWords = ({ x, y, width, height }: WindowArea) => [x, y, width, height].map(Math.round).join(" ");
 
 const probePath = process.env.LUMBRASA_KEY_PROBE ?? "build/bench/lumbrasa-key-repaint-probe";
 
@@ -52,8 +60,8 @@ export function startKeyProbe(display: string, windowTitle: string): KeyProbe {
     return send(request);
   };
   return {
-    async press(key, shift) {
-      const [first, last] = (await ask(`key ${key} ${shift ? 1 : 0}`)).split(" ");
+    async press(key, shift, gapMs = 0) {
+      const [first, last] = (await ask(`key ${key} ${shift ? 1 : 0} ${Math.round(gapMs)}`)).split(" ");
       return { firstMs: first === "-" ? null : Number(first), lastMs: last === "-" ? null : Number(last) };
     },
     async tap(key, shift) {
@@ -62,8 +70,11 @@ export function startKeyProbe(display: string, windowTitle: string): KeyProbe {
     async quiet() {
       await ask("quiet");
     },
-    async ignore({ x, y, width, height }) {
-      await ask(`ignore ${[x, y, width, height].map(Math.round).join(" ")}`);
+    async ignore(area) {
+      await ask(`ignore ${areaWords(area)}`);
+    },
+    async keyArea(area) {
+      await ask(`keyarea ${areaWords(area)}`);
     },
     async stop() {
       const exited = once(child, "exit");

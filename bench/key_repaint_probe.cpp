@@ -1,12 +1,18 @@
 // Sends real key presses to a window through XTest and times the repaints each one causes, from the
 // window's own damage reports. Driven line by line on standard input:
-//   "key <character> <shift 0|1>", "key BackSpace 0", "key Return 0": press and release the key, then answer
-//   "<first> <last> <count>": milliseconds from sending the press to the first and to the last damage
-//   report, ending once the window has stayed quiet for the quiet period (or "- - 0" without any);
+//   "key <character> <shift 0|1> [<gap>]", "key BackSpace 0", "key Return 0": press and release the key, then
+//   answer "<first> <last> <count>": milliseconds from sending the press to the first and to the last damage
+//   report, ending once the window has stayed quiet for the quiet period (or "- - 0" without any). With a
+//   gap in milliseconds the key is sent that long after the previous key was, and the watch ends when the
+//   next key is due, as for a learner typing at that pace;
 //   "tap <key> <shift>": press and release the key without watching, answer "ok";
 //   "quiet": wait until the window stays quiet, answer "ok";
 //   "ignore <x> <y> <width> <height>": from now on, repaints wholly inside that part of the window do not
-//   count, for a screen where something else (a clock) repaints all the time; answer "ok".
+//   count, for a screen where something else (a clock) repaints all the time; each call adds a part;
+//   answer "ok";
+//   "keyarea <x> <y> <width> <height>": from now on, a key's first repaint is the first that touches that
+//   part of the window (where the key shows its character): at a fast pace the previous key's effects are
+//   still being drawn when the next key is sent; answer "ok".
 // The window is the largest mapped one whose name is the first argument.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -22,6 +28,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -65,7 +73,8 @@ class RepaintWatch {
         damageEvent_(damageEvent),
         damage_(XDamageCreate(display, window, XDamageReportRawRectangles)) {}
 
-  void ignore(const XRectangle& area) { ignored_ = area; }
+  void ignore(const XRectangle& area) { ignored_.push_back(area); }
+  void watchKeyArea(const XRectangle& area) { keyArea_ = area; }
 
   // Damage reports until the window has been quiet for `quietPeriod` after one, or `longestWatch` has passed.
   // Returns the times of the first and last report after `since`, and how many there were.
@@ -86,9 +95,10 @@ class RepaintWatch {
     XSync(display_, False);
   }
 
-  Reports collect(Clock::time_point since, Clock::duration firstWait) {
+  Reports collect(Clock::time_point since, Clock::duration firstWait,
+                  std::optional<Clock::time_point> endAt = std::nullopt) {
     Reports reports;
-    const auto giveUpAt = since + longestWatch;
+    const auto giveUpAt = endAt.value_or(since + longestWatch);
     auto quietUntil = since + firstWait;
     while (true) {
       const auto now = Clock::now();
@@ -104,26 +114,50 @@ class RepaintWatch {
       XNextEvent(display_, &event);
       if (event.type != damageEvent_ + XDamageNotify) continue;
       const auto at = Clock::now();
-      if (isIgnored(reinterpret_cast<const XDamageNotifyEvent&>(event).area)) continue;
-      if (!reports.first) reports.first = at;
+      const XRectangle& area = reinterpret_cast<const XDamageNotifyEvent&>(event).area;
+      if (isIgnored(area)) continue;
+      if (!reports.first && (!keyArea_ || touches(area, *keyArea_))) reports.first = at;
+      if (!reports.first) continue;
       reports.last = at;
       ++reports.count;
-      quietUntil = at + quietPeriod;
+      quietUntil = endAt.value_or(at + quietPeriod);
     }
   }
 
  private:
+  static bool inside(const XRectangle& area, const XRectangle& outer) {
+    return area.x >= outer.x && area.y >= outer.y && area.x + area.width <= outer.x + outer.width &&
+           area.y + area.height <= outer.y + outer.height;
+  }
+
+  static bool touches(const XRectangle& area, const XRectangle& other) {
+    return area.x < other.x + other.width && other.x < area.x + area.width && area.y < other.y + other.height &&
+           other.y < area.y + area.height;
+  }
+
   bool isIgnored(const XRectangle& area) const {
-    return ignored_ && area.x >= ignored_->x && area.y >= ignored_->y &&
-           area.x + area.width <= ignored_->x + ignored_->width &&
-           area.y + area.height <= ignored_->y + ignored_->height;
+    for (const XRectangle& ignored : ignored_) {
+      if (inside(area, ignored)) return true;
+    }
+    return false;
   }
 
   Display* display_;
   int damageEvent_;
   Damage damage_;
-  std::optional<XRectangle> ignored_;
+  std::vector<XRectangle> ignored_;
+  std::optional<XRectangle> keyArea_;
 };
+
+XRectangle readArea(std::istringstream& words) {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  words >> x >> y >> width >> height;
+  return XRectangle{static_cast<short>(x), static_cast<short>(y), static_cast<unsigned short>(width),
+                    static_cast<unsigned short>(height)};
+}
 
 void sendKey(Display* display, KeySym symbol, bool shift) {
   const KeyCode code = XKeysymToKeycode(display, symbol);
@@ -176,6 +210,7 @@ int main(int argc, char** argv) {
   RepaintWatch watch(display, *window, damageEvent);
   XSync(display, False);
 
+  std::optional<Clock::time_point> lastSent;
   std::string line;
   while (std::getline(std::cin, line)) {
     std::istringstream words(line);
@@ -184,26 +219,29 @@ int main(int argc, char** argv) {
     if (command == "quiet") {
       watch.collect(Clock::now(), quietPeriod);
       std::cout << "ok" << std::endl;
-    } else if (command == "ignore") {
-      int x = 0;
-      int y = 0;
-      int width = 0;
-      int height = 0;
-      words >> x >> y >> width >> height;
-      watch.ignore(XRectangle{static_cast<short>(x), static_cast<short>(y), static_cast<unsigned short>(width),
-                              static_cast<unsigned short>(height)});
+    } else if (command == "ignore" || command == "keyarea") {
+      const XRectangle area = readArea(words);
+      if (command == "ignore") {
+        watch.ignore(area);
+      } else {
+        watch.watchKeyArea(area);
+      }
       std::cout << "ok" << std::endl;
     } else if (command == "key" || command == "tap") {
       std::string key;
       int shift = 0;
-      words >> key >> shift;
+      int gapMs = 0;
+      words >> key >> shift >> gapMs;
+      const auto gap = std::chrono::milliseconds(gapMs);
       const KeySym symbol = keySymbolFor(key);
       if (symbol == NoSymbol || XKeysymToKeycode(display, symbol) == 0) {
         std::cout << "error unknown key " << key << std::endl;
         continue;
       }
+      if (gapMs > 0 && lastSent) std::this_thread::sleep_until(*lastSent + gap);
       watch.forgetEarlier();
       const auto sentAt = Clock::now();
+      lastSent = sentAt;
       sendKey(display, symbol, shift != 0);
       if (command == "tap") {
         XSync(display, False);
@@ -211,7 +249,7 @@ int main(int argc, char** argv) {
         continue;
       }
       // Until the first report only `longestWatch` ends the wait: a loaded machine may take long to repaint.
-      const auto reports = watch.collect(sentAt, longestWatch);
+      const auto reports = gapMs > 0 ? watch.collect(sentAt, gap, sentAt + gap) : watch.collect(sentAt, longestWatch);
       if (!reports.first) {
         std::cout << "- - 0" << std::endl;
       } else {

@@ -15,7 +15,7 @@ interface NextKey {
 }
 
 /** Where the next key comes from; null when the text is finished. */
-interface KeySource {
+export interface KeySource {
   next(): Promise<NextKey | null>;
   /** The key `next` gave was pressed. */
   pressed(): void;

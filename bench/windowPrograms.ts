@@ -1,7 +1,7 @@
 // What the window benchmarks share: the product and the bare web view started by WebKitWebDriver under one
 // Xvfb, the first contentful paint, the memory of a program's process tree, and the run count.
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { loadavg, tmpdir } from "node:os";
 import { join } from "node:path";
 import { startWebDriver, type Session, type WebDriver } from "../e2e-window/webDriver.ts";
 import { startXvfb, type XServer } from "../e2e-window/xvfb.ts";
@@ -13,6 +13,8 @@ export interface WindowProgram {
   home: string;
   /** The window's title, by which the key probe finds it. */
   windowTitle: string;
+  /** Variables of its own environment. */
+  env?: NodeJS.ProcessEnv;
 }
 
 export const product: WindowProgram = {
@@ -37,12 +39,25 @@ export const products: readonly WindowProgram[] = process.env.LUMBRASA_BASELINE_
   ? [product, { ...product, name: "baseline", path: process.env.LUMBRASA_BASELINE_PROGRAM }]
   : [product];
 
+/** The yardstick: a bare web view rendering as the product does on this display (the same rendering policy). */
 export const bare: WindowProgram = {
   name: "bare web view",
   path: process.env.LUMBRASA_BARE_PROGRAM ?? "build/bench/lumbrasa-bare-web-view",
   home: "bare://app/",
   windowTitle: "bare web view",
 };
+
+/** The bare web view with WebKit's own rendering choice, which shows what the rendering policy is worth. */
+export const bareDefaultRendering: WindowProgram = {
+  ...bare,
+  name: "bare web view with WebKit's default rendering",
+  env: { LUMBRASA_BARE_DEFAULT_RENDERING: "1" },
+};
+
+/** The machine's load when a figure is printed, which the figures depend on: the machine is shared. */
+export function loadNote(): string {
+  return `load average ${loadavg()[0]!.toFixed(2)}`;
+}
 
 /** A count of runs or keys: the default, or LUMBRASA_BENCH_RUNS times the default over the base of 1. */
 export function runCount(defaultCount: number): number {
@@ -71,7 +86,7 @@ export async function startWindowBench(extraEnv: NodeJS.ProcessEnv = {}): Promis
   return {
     display: xServer.display,
     async start(program) {
-      const driver: WebDriver = await startWebDriver(program.path, env, [xServer]);
+      const driver: WebDriver = await startWebDriver(program.path, { ...env, ...program.env }, [xServer]);
       try {
         const spawnedAt = performance.timeOrigin + performance.now();
         const session = await driver.newSession();

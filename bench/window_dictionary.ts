@@ -1,12 +1,23 @@
 // Dictionary loading on the lesson screen in the real program under Xvfb, timed inside the page from the
 // screen's own fetch call: the response, the body parsed by response.json(), and the exercise list redrawn
 // from it; beside JSON.parse of the same text in the same page, and beside the bare web view handing over a
-// body of the same size through its custom scheme. Each visit comes from the lesson menu, as a learner's
+// body of the same size through its custom scheme and parsing it (fetch call to response.json() done), which
+// is the least any page takes to have that file in hand. Each visit comes from the lesson menu, as a learner's
 // would. The program is the product built with the made-up dictionary of full size that the Chromium
 // benchmark loads (scripts/make-dictionary-fixture.ts), since the shipped sample is too small to time.
 import type { Session } from "../e2e-window/webDriver.ts";
 import { median } from "./percentile.ts";
-import { bare, firstContentfulPaintEpoch, fixtureDictionaryProduct, runCount, startWindowBench, waitFor, waitForClient, type WindowBench } from "./windowPrograms.ts";
+import {
+  bare,
+  firstContentfulPaintEpoch,
+  fixtureDictionaryProduct,
+  loadNote,
+  runCount,
+  startWindowBench,
+  waitFor,
+  waitForClient,
+  type WindowBench,
+} from "./windowPrograms.ts";
 
 const visits = runCount(7);
 
@@ -69,6 +80,8 @@ interface BodyTimes {
   text: number;
   parse: number;
   json: number;
+  /** From the second fetch call to its response.json() done. */
+  parsed: number;
   length: number;
 }
 
@@ -81,10 +94,12 @@ const timeBody = (url: string) => `return (async () => {
   const read = performance.now();
   JSON.parse(text);
   const parsed = performance.now();
+  const againStart = performance.now();
   const again = await fetch(${JSON.stringify(url)});
   const jsonStart = performance.now();
   await again.json();
-  return { response: responded - start, text: read - start, parse: parsed - read, json: performance.now() - jsonStart, length: text.length };
+  const end = performance.now();
+  return { response: responded - start, text: read - start, parse: parsed - read, json: end - jsonStart, parsed: end - againStart, length: text.length };
 })();`;
 
 async function productFigures(bench: WindowBench): Promise<{ visits: ProductVisit[]; bodies: BodyTimes[] }> {
@@ -138,6 +153,13 @@ try {
     `body of ${length} bytes from the custom scheme to the page, fetch call to text read, median of ${visits}: ` +
       `product ${ms(bodies.map((body) => body.text))} (response.json() ${ms(bodies.map((body) => body.json))}), ` +
       `bare web view ${ms(bareBodies.map((body) => body.text))} (response.json() ${ms(bareBodies.map((body) => body.json))})`,
+  );
+  const bareParsed = median(bareBodies.map((body) => body.parsed));
+  console.log(
+    `dictionary on opening the lesson against the bare web view's fetch call to parsed (${bareParsed.toFixed(1)} ms, idle page): ` +
+      `product parsed ${(median(measured.map((visit) => visit.parsed)) / bareParsed).toFixed(2)}x, ` +
+      `list shown ${shown.length > 0 ? `${(median(shown) / bareParsed).toFixed(2)}x` : "(the list did not change)"} ` +
+      `(goal: shown within 1.5x; ${loadNote()})`,
   );
 } finally {
   await bench.stop();

@@ -1,35 +1,70 @@
-// Key press to changed pixels in the real program under Xvfb: real X key events through XTest, and the
-// window's damage reports (XDamage) for the time from sending each key to the first repaint it causes and to
-// the last one (the window counts as settled after 250 ms without a repaint; watching ends 3 s after the key).
-// The normal game's top bar, whose clock and time bar move all round, is left out of the watch: its frames
-// would otherwise pass for the key's.
+// Key press to changed pixels in the real program under Xvfb, beside the bare web view showing each key on
+// its typing page: real X key events through XTest, and the window's damage reports (XDamage) for the time
+// from sending each key to the first repaint of the part of the window where the key shows its character,
+// and to the last repaint it causes.
+//
+// Three paces: each key once the window has settled (250 ms without a repaint; watching ends 3 s after the
+// key), and keys 150 ms and 1 s apart, where the watch ends as the next key is due. The normal game's
+// clock repaints its time, time bar and figures every second whatever the keys do; those parts alone are
+// left out of the watch, so that a key's own repaints count whole and the clock's do not.
 //
 // Each screen is typed as a learner would (learnerTyping.ts), Backspace included, the normal game through
 // as many 60-second rounds as the keys take. Median and 95th percentile per screen; a new typing screen is
-// one more entry in `screens`. With a baseline build named, the two
-// programs type each screen one after the other.
+// one more entry in `screens`. With a baseline build named, the two programs type each screen one after
+// the other.
 import type { Session } from "../e2e-window/webDriver.ts";
-import { withProbedProgram, type WindowArea } from "./keyRepaintProbe.ts";
-import { litKeys, startNormalRound, typeAsLearner, waitForLitKey } from "./learnerTyping.ts";
+import { withProbedProgram, type KeyRepaint, type WindowArea } from "./keyRepaintProbe.ts";
+import { litKeys, startNormalRound, typeAsLearner, waitForLitKey, type KeySource } from "./learnerTyping.ts";
 import { percentile } from "./percentile.ts";
-import { products, runCount, startWindowBench, waitFor, waitForClient, type WindowBench, type WindowProgram } from "./windowPrograms.ts";
+import {
+  bare,
+  loadNote,
+  products,
+  runCount,
+  startWindowBench,
+  waitFor,
+  waitForClient,
+  type WindowBench,
+  type WindowProgram,
+} from "./windowPrograms.ts";
 
 interface TypingScreen {
   name: string;
   route: string;
+  /** Where a key shows its character. */
+  keyArea: string;
   /** A script that starts a round where the screen needs one, answering whether it did. */
   start?: string;
-  /** What repaints on its own all the time (a round's clock), whose repaints are not the key's. */
-  ignored?: string;
+  /** What the screen's clock repaints on its own, which is not the key's doing. */
+  clock?: readonly string[];
 }
 
 const screens: readonly TypingScreen[] = [
-  { name: "lesson", route: "/learn/" },
-  { name: "practice", route: "/dictionary/learn/" },
-  { name: "normal game", route: "/game/normal/", start: startNormalRound, ignored: ".normal-game-top-bar" },
+  { name: "lesson", route: "/learn/", keyArea: "[data-testid=exercise-card]" },
+  { name: "practice", route: "/dictionary/learn/", keyArea: "[data-testid=practice-card]" },
+  {
+    name: "normal game",
+    route: "/game/normal/",
+    keyArea: ".timed-exercise-card",
+    start: startNormalRound,
+    clock: [".normal-game-chip", ".game-time-track", ".timed-exercise-card-head"],
+  },
 ];
 
-const keysPerScreen = runCount(200);
+interface Pace {
+  name: string;
+  /** Milliseconds from one key to the next; 0 for each key once the window has settled. */
+  gapMs: number;
+  keys: number;
+}
+
+const paces: readonly Pace[] = [
+  { name: "keys once settled", gapMs: 0, keys: runCount(200) },
+  { name: "keys 150 ms apart", gapMs: 150, keys: runCount(200) },
+  { name: "keys 1 s apart", gapMs: 1000, keys: runCount(60) },
+];
+
+const bareTyping = `${bare.home}typing/`;
 
 // The page fills the window, and the window is drawn at one device pixel per CSS pixel.
 const areaOf = (session: Session, selector: string) =>
@@ -38,37 +73,76 @@ const areaOf = (session: Session, selector: string) =>
     selector,
   );
 
-function figures(samples: readonly (number | null)[]): string {
-  const present = samples.filter((ms): ms is number => ms !== null).sort((a, b) => a - b);
-  if (present.length === 0) return "no repaint";
-  return `median ${percentile(present, 50).toFixed(1)} ms, p95 ${percentile(present, 95).toFixed(1)} ms`;
+/** Letters with a Backspace every fourth key, as typeAsLearner adds them: the bare page shows each. */
+const bareKeys: KeySource = {
+  next: async () => ({ key: "a", shift: false }),
+  pressed() {},
+  backspaced() {},
+  movedOn() {},
+};
+
+interface Figures {
+  p95: number;
+  line: string;
 }
 
-async function typeScreen(screen: TypingScreen, program: WindowProgram, bench: WindowBench): Promise<void> {
+/** Keys without a repaint within the watch are counted as slower than any that had one. */
+function figures(repaints: readonly KeyRepaint[]): Figures {
+  const first = repaints.map((repaint) => repaint.firstMs ?? Infinity).sort((a, b) => a - b);
+  const last = repaints.flatMap((repaint) => (repaint.lastMs === null ? [] : [repaint.lastMs])).sort((a, b) => a - b);
+  const ms = (value: number) => (Number.isFinite(value) ? `${value.toFixed(1)} ms` : "none");
+  const unpainted = first.filter((value) => !Number.isFinite(value)).length;
+  const p95 = percentile(first, 95);
+  return {
+    p95,
+    line:
+      `key to first changed pixels median ${ms(percentile(first, 50))}, p95 ${ms(p95)}; ` +
+      `to last repaint median ${last.length > 0 ? ms(percentile(last, 50)) : "none"}; ` +
+      `${last.filter((value) => value > 200).length} keys repainting beyond 200 ms, ${unpainted} without a repaint`,
+  };
+}
+
+async function typeBare(bench: WindowBench, pace: Pace): Promise<Figures> {
+  const ready = async (session: Session) => {
+    await session.navigate(bareTyping);
+    await waitFor(session, `return document.getElementById("typed") && document.readyState === "complete" || null;`, "the bare typing page");
+  };
+  return withProbedProgram(bench, bare, ready, async (session, probe) => {
+    await probe.keyArea(await areaOf(session, "#typed"));
+    await probe.quiet();
+    return figures(await typeAsLearner(bareKeys, pace.keys, (key, shift) => probe.press(key, shift, pace.gapMs)));
+  });
+}
+
+async function typeScreen(screen: TypingScreen, program: WindowProgram, bench: WindowBench, pace: Pace): Promise<Figures> {
   const ready = async (session: Session) => {
     await session.navigate(`lumbrasa://app${screen.route}`);
     await waitForClient(session);
     if (screen.start) await waitFor(session, `return (() => { ${screen.start} })() || null;`, `a round on the ${screen.name} screen`);
     await waitForLitKey(session, screen.name);
   };
-  await withProbedProgram(bench, program, ready, async (session, probe) => {
-    if (screen.ignored) await probe.ignore(await areaOf(session, screen.ignored));
+  return withProbedProgram(bench, program, ready, async (session, probe) => {
+    for (const selector of screen.clock ?? []) await probe.ignore(await areaOf(session, selector));
+    await probe.keyArea(await areaOf(session, screen.keyArea));
     await probe.quiet();
-    const repaints = await typeAsLearner(litKeys(session, screen.start), keysPerScreen, (key, shift) => probe.press(key, shift));
-    const unpainted = repaints.filter((repaint) => repaint.firstMs === null).length;
-    const longTail = repaints.filter((repaint) => (repaint.lastMs ?? 0) > 200).length;
-    console.log(
-      `${program.name}, ${screen.name} screen, ${repaints.length} keys: key to first changed pixels ${figures(repaints.map((r) => r.firstMs))}; ` +
-        `to last repaint ${figures(repaints.map((r) => r.lastMs))}; ${longTail} keys repainting beyond 200 ms, ` +
-        `${unpainted} without a repaint`,
-    );
+    return figures(await typeAsLearner(litKeys(session, screen.start), pace.keys, (key, shift) => probe.press(key, shift, pace.gapMs)));
   });
 }
 
 const bench = await startWindowBench();
 try {
-  for (const screen of screens) {
-    for (const program of products) await typeScreen(screen, program, bench);
+  for (const pace of paces) {
+    const yardstick = await typeBare(bench, pace);
+    console.log(`bare web view, typing page, ${pace.name}, ${pace.keys} keys: ${yardstick.line} (${loadNote()})`);
+    for (const screen of screens) {
+      for (const program of products) {
+        const own = await typeScreen(screen, program, bench, pace);
+        console.log(
+          `${program.name}, ${screen.name} screen, ${pace.name}, ${pace.keys} keys: ${own.line}; ` +
+            `p95 against the bare web view's ${yardstick.p95.toFixed(1)} ms: ${(own.p95 / yardstick.p95).toFixed(2)}x (goal p95 under 16.7 ms; ${loadNote()})`,
+        );
+      }
+    }
   }
 } finally {
   await bench.stop();

@@ -1,8 +1,10 @@
 // Memory of the real program under Xvfb beside the bare web view: proportional set size of each program's
 // whole process tree (UI, web and network processes), runs interleaved. The product is read on the home
 // screen, on the lesson screen, on the lesson screen after 200 and after 1,000 keys typed as a learner
-// would, and on the normal game after a 60-second round; the bare web view once its trivial page has
-// painted. Each reading is taken after the window has stopped repainting and a further second has passed.
+// would, on the normal game after a 60-second round, and on the home screen again, reached through the back
+// links as a learner leaves the round; the bare web view once its trivial page has painted, rendering as the
+// product does and, to show what that rendering policy saves, with WebKit's default rendering. Each reading is
+// taken after the window has stopped repainting and a further second has passed.
 // The lesson's keys are derived from each exercise's text, read once per exercise, so that the benchmark's
 // own calls into the page do not grow the memory it measures. A new state is one more entry in `states`.
 import type { Session } from "../e2e-window/webDriver.ts";
@@ -11,7 +13,9 @@ import { lessonTextKeys, litKeys, startNormalRound, typeAsLearner, waitForLitKey
 import { median } from "./percentile.ts";
 import {
   bare,
+  bareDefaultRendering,
   firstContentfulPaintEpoch,
+  loadNote,
   products,
   runCount,
   startWindowBench,
@@ -46,7 +50,19 @@ const states: readonly ProductState[] = [
   { name: "lesson after 200 keys", reach: typeKeys(200) },
   { name: "lesson after 1,000 keys", reach: typeKeys(800) },
   { name: "normal game after a round", reach: playNormalRound },
+  { name: "home after the round", reach: backHome },
 ];
+
+/** Follows the back links to the home screen, as a learner leaves a game. */
+async function backHome(session: Session): Promise<void> {
+  for (const [at, nextScreen] of [
+    ["the games menu", 'a[href="/game/normal/"]'],
+    ["home", 'a[href="/game/"]'],
+  ] as const) {
+    await session.execute(`document.querySelector(".back-button").click();`);
+    await waitFor(session, `return document.querySelector(${JSON.stringify(nextScreen)}) ? true : null;`, at);
+  }
+}
 
 /** Types the normal game's lit keys, each once the window has repainted, until its 60-second round ends. */
 async function playNormalRound(session: Session, probe: KeyProbe): Promise<void> {
@@ -72,7 +88,7 @@ async function measure(bench: WindowBench, program: WindowProgram, readings: (na
     await firstContentfulPaintEpoch(session, program.home);
   };
   await withProbedProgram(bench, program, ready, async (session, probe) => {
-    if (program === bare) {
+    if (program.path === bare.path) {
       await settle(probe);
       readings("home", treeMemory(program.path));
       return;
@@ -89,7 +105,7 @@ const bench = await startWindowBench();
 try {
   const samples = new Map<string, TreeMemory[]>();
   for (let round = 0; round < rounds; round++) {
-    for (const program of [...products, bare]) {
+    for (const program of [...products, bare, bareDefaultRendering]) {
       await measure(bench, program, (state, memory) => {
         const key = `${program.name}, ${state}`;
         samples.set(key, [...(samples.get(key) ?? []), memory]);
@@ -102,7 +118,8 @@ try {
     const web = median(memories.map((memory) => memory.webProcessMiB));
     console.log(
       `memory (PSS of the process tree), ${key}, median of ${memories.length}: ${total.toFixed(0)} MiB ` +
-        `(web process ${web.toFixed(0)} MiB), ${(total / bareTotal).toFixed(2)}x the bare web view`,
+        `(web process ${web.toFixed(0)} MiB), ${(total / bareTotal).toFixed(2)}x the bare web view` +
+        `${key.startsWith(bare.name) ? "" : ", goal 1.20x"} (${loadNote()})`,
     );
   }
 } finally {

@@ -5,11 +5,13 @@
 // WebKitWebDriver spawns the program ("--automation") when the session is requested; the clock starts just
 // before that request. The page reports its first contentful paint through the Paint Timing API as
 // performance.timeOrigin + startTime, on the same wall clock. One unmeasured run of each first creates the
-// profile and warms the disk cache, as for a user who has started the program before.
+// profile and warms the disk cache, as for a user who has started the program before. The figure is the
+// ratio of the medians: a single round's ratio swings far with the load of that moment.
 import { median } from "./percentile.ts";
 import {
   bare,
   firstContentfulPaintEpoch,
+  loadNote,
   products,
   runCount,
   startWindowBench,
@@ -43,11 +45,10 @@ try {
   }
   for (const program of products) {
     const own = runs.get(program)!;
-    const ratios = own.map((ms, round) => ms / bareRuns[round]!);
     console.log(
       `window start-up to first contentful paint, ${rounds} interleaved rounds: ${program.name} median ${median(own).toFixed(0)} ms, ` +
-        `bare web view median ${median(bareRuns).toFixed(0)} ms; ratio to the bare web view in the same round: ` +
-        `median ${median(ratios).toFixed(2)}, minimum ${Math.min(...ratios).toFixed(2)}`,
+        `bare web view median ${median(bareRuns).toFixed(0)} ms, ratio of the medians ${(median(own) / median(bareRuns)).toFixed(2)}x ` +
+        `(goal 1.10x; ${loadNote()})`,
     );
   }
 } finally {

@@ -430,3 +430,37 @@ describe("the My texts level", () => {
     await expect.poll(() => new URL(page.url()).pathname).toBe("/my-texts/");
   });
 });
+
+test("each opening requests the dictionary once, from the moment its route is entered, before the screen is drawn", async () => {
+  const page = await app.newPage();
+  await answerDictionary(page, { body: entriesWithMeanings("\u1000\u1001") });
+  // At each dictionary request: whether the page's script had taken over the pre-rendered document, and
+  // whether the lesson screen was drawn.
+  await page.addInitScript(() => {
+    const requests: string[] = [];
+    Object.assign(window, { requests });
+    const originalFetch = window.fetch;
+    window.fetch = (input, init) => {
+      if (String(input).endsWith("/englishtopwo.json")) {
+        const running = document.querySelector("#root[aria-busy]") === null;
+        requests.push(`${running ? "running" : "pre-rendered"}, ${document.querySelector(".lesson-body") ? "drawn" : "not drawn"}`);
+      }
+      return originalFetch(input, init);
+    };
+  });
+  const requests = () => page.evaluate(() => (window as unknown as { requests: string[] }).requests);
+  // Five key-row drills, and a sixth exercise from the dictionary once it has arrived.
+  const dictionaryLessons = () => page.locator("#learn-exercise-select option").count();
+
+  await page.goto("/learn/");
+  await expect.poll(dictionaryLessons).toBe(6);
+  expect(await requests()).toEqual(["pre-rendered, drawn"]);
+
+  for (const opening of [2, 3]) {
+    await page.locator(".back-button").click();
+    await page.locator('a[href="/learn/"]').click();
+    await expect.poll(dictionaryLessons).toBe(6);
+    expect(await requests()).toHaveLength(opening);
+    expect((await requests()).at(-1)).toBe("running, not drawn");
+  }
+});

@@ -79,6 +79,26 @@ test("a completed text scores 10 and raises one toast, and the round ends after 
   expect(await chip(page, "Score")).toBe("10");
 });
 
+test("the pulses hold still while keys come, through a finished text, and go on once keys rest", async () => {
+  const page = await app.newPage();
+  await openGameOnFakeClock(page);
+  await roundButton(page).click();
+  await poll(() => target(page).then((text) => texts.includes(text ?? ""))).toBe(true);
+  const pulses = () =>
+    page.locator(".animate-pulse").evaluateAll((dots) => [...new Set(dots.map((dot) => getComputedStyle(dot).animationPlayState))]);
+  await poll(pulses).toEqual(["running"]);
+
+  const first = (await target(page))!;
+  await pressTextKeys(page, first);
+  await poll(() => target(page)).toBe(texts.find((text) => text !== first));
+  // The next text's dot is new, yet keys have not rested: every pulse stays still.
+  await poll(() => page.locator(".animate-pulse").count()).toBe(3);
+  expect(await pulses()).toEqual(["paused"]);
+
+  await page.clock.runFor(1000);
+  await poll(pulses).toEqual(["running"]);
+});
+
 test("a text finished while the previous toast is still leaving raises its own toast", async () => {
   const page = await app.newPage();
   await openGame(page);

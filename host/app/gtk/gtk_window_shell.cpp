@@ -145,9 +145,7 @@ void applyFrame(GtkWindow* window, const MainWindowConfig& config) {
 GtkWidget* makeWebView(WebKitWebContext* webContext, const MainWindowConfig& config, bool automation) {
   const GObjectPtr<WebKitSettings> settings(webkit_settings_new());
   webkit_settings_set_enable_javascript(settings.get(), !config.javascriptDisabled);
-  if (glRendersInSoftware(gdk_display_get_default())) {
-    webkit_settings_set_hardware_acceleration_policy(settings.get(), WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
-  }
+  applyRenderingPolicy(settings.get(), gdk_display_get_default());
   return GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", webContext, "settings", settings.get(),
                                  "is-controlled-by-automation", automation, nullptr));
 }

@@ -34,4 +34,10 @@ bool glRendersInSoftware(GdkDisplay* display) {
   return GDK_IS_X11_DISPLAY(display) && !xServerOffersDirectRendering(display);
 }
 
+void applyRenderingPolicy(WebKitSettings* settings, GdkDisplay* display) {
+  if (glRendersInSoftware(display)) {
+    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
+}
+
 }  // namespace lumbrasa::gtk

@@ -7,6 +7,7 @@ import { useLearnerTexts } from "../../dictionary/useLearnerTexts.ts";
 import { BackButton } from "../../shell/BackButton.tsx";
 import { useProgress } from "../../shell/progressPort.ts";
 import { gamesBackLink } from "../../shell/backLinks.ts";
+import { useTypingRest } from "../../shell/useTypingRest.ts";
 import type { Random } from "../common/random.ts";
 import { isTimeRunningOut, roundSeconds, timeBarPercent } from "../common/roundClock.ts";
 import { TimeBar } from "../common/TimeBar.tsx";
@@ -98,6 +99,8 @@ export function NormalGameScreen({ random = Math.random }: { random?: Random }) 
   useRoundProgress(normalPhase(round), round.roundNumber, () => (onLearnerTexts ? undefined : normalRoundItem(round, takeInHand())));
 
   useInterval(() => setRound(tickRound), 1000, round.running);
+  // Held by the round, not by each text's view: a finished text must not set the pulses going again.
+  useTypingRest(round.running);
   const start = () => {
     inHand.current = nothingInHand;
     setRound((current) => startRound(current, pool, random));

@@ -4,7 +4,6 @@ import { OnScreenKeyboard } from "../../keyboard/OnScreenKeyboard.tsx";
 import { useProgress } from "../../shell/progressPort.ts";
 import { useElementSize } from "../../shell/useElementSize.ts";
 import { useWindowDimension } from "../../shell/useWindowDimension.ts";
-import { useTypingRest } from "../../shell/useTypingRest.ts";
 import { useWindowEvent } from "../../shell/useWindowEvent.ts";
 import { useLatestState } from "../common/useLatestState.ts";
 import { useRoundKeys } from "../common/useRoundKeys.ts";
@@ -104,7 +103,6 @@ export function TimedExerciseView({ exercise, onComplete, onTyped, isRunning }: 
     setTyping(step.typing, step.error);
   });
   useWindowEvent("keyup", (event) => event.key === "Shift" && setShiftHeld(false));
-  useTypingRest(true);
   useWindowEvent("compositionstart", () => (composing.current = true));
   useWindowEvent("compositionend", () => (composing.current = false));
 
