@@ -93,6 +93,7 @@ export function ProgressActions({ recorder }: { readonly recorder: ProgressRecor
           type="file"
           accept="application/json,.json"
           className="visually-hidden"
+          aria-label="Progress file to import"
           data-testid="progress-import-file"
           tabIndex={-1}
           onChange={(event) => void importChosenFile(event)}
