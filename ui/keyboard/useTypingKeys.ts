@@ -1,5 +1,6 @@
 import { useEffect, useRef, useState } from "react";
 import { useProgress } from "../shell/progressPort.ts";
+import { keepTypingKeyFromControls } from "../shell/typingKeyGuard.ts";
 import { useTypingRest } from "../shell/useTypingRest.ts";
 import { useWindowEvent } from "../shell/useWindowEvent.ts";
 import { judgedKey } from "./judgedKey.ts";
@@ -15,7 +16,8 @@ export interface TypingKeyHandlers {
 /**
  * Window key events for typing `target`: key-downs become typing steps, while an input method composes
  * they are ignored. Endless effects hold still while keys come (`useTypingRest`). Returns whether a Shift key
- * is held. Listens only while `active`. A text left half typed is given up, so its keys do not count towards
+ * is held. Listens only while `active`; meanwhile a typing key never presses the control that has the focus,
+ * also once the text is done. A text left half typed is given up, so its keys do not count towards
  * the next screen's first result.
  */
 export function useTypingKeys(target: string, typing: TypingState, handlers: TypingKeyHandlers, active: boolean): boolean {
@@ -27,6 +29,7 @@ export function useTypingKeys(target: string, typing: TypingState, handlers: Typ
   useWindowEvent(
     "keydown",
     (event) => {
+      if (!composing.current) keepTypingKeyFromControls(event);
       const step = typingStep(target, typing, event.key, composing.current);
       if (step.kind === "ignore") return;
       if (step.kind === "shift") {

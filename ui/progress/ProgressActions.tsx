@@ -5,6 +5,7 @@ import { exportFileName, exportText, importFile } from "./progressFile.ts";
 import { useWindowEvent } from "../shell/useWindowEvent.ts";
 import { downloadEvent, exportMessage, offerJsonFile } from "../shell/fileExport.ts";
 import type { ProgressRecorder } from "./progressRecorder.ts";
+import { ResetControl } from "./ResetControl.tsx";
 
 interface Message {
   readonly text: string;
@@ -15,7 +16,6 @@ interface Message {
 export function ProgressActions({ recorder }: { readonly recorder: ProgressRecorder | undefined }) {
   const fileInput = useRef<HTMLInputElement>(null);
   const [message, setMessage] = useState<Message | undefined>(undefined);
-  const [confirmingReset, setConfirmingReset] = useState(false);
   // WebKit reads the data only after the click has been handled, so the last export's URL is let go at
   // the next export or when the screen is left, not at once.
   const exported = useRef<string | undefined>(undefined);
@@ -51,7 +51,6 @@ export function ProgressActions({ recorder }: { readonly recorder: ProgressRecor
   const reset = () => {
     if (recorder === undefined) return;
     const saved = recorder.replace();
-    setConfirmingReset(false);
     setMessage(
       saved.saved
         ? { text: "Progress was reset.", error: false }
@@ -83,25 +82,12 @@ export function ProgressActions({ recorder }: { readonly recorder: ProgressRecor
           type="file"
           accept="application/json,.json"
           className="visually-hidden"
+          aria-label="Progress file to import"
           data-testid="progress-import-file"
           tabIndex={-1}
           onChange={(event) => void importChosenFile(event)}
         />
-        {confirmingReset ? (
-          <span className="progress-confirm" role="group" aria-label="Confirm reset">
-            <span>Forget all progress?</span>
-            <button type="button" className="modern-button progress-button progress-button-danger" onClick={reset}>
-              Yes, reset
-            </button>
-            <button type="button" className="modern-button progress-button" onClick={() => setConfirmingReset(false)}>
-              Cancel
-            </button>
-          </span>
-        ) : (
-          <button type="button" className="modern-button progress-button" onClick={() => setConfirmingReset(true)}>
-            Reset
-          </button>
-        )}
+        <ResetControl onReset={reset} />
       </div>
       {message !== undefined && (
         <p className={message.error ? "progress-message progress-message-error" : "progress-message"} role="status">

@@ -15,7 +15,7 @@ import {
   type FieldTarget,
 } from "../common/fieldRound.ts";
 import { fieldJudgedKey } from "../common/fieldJudgedKey.ts";
-import { judgedKeyOf } from "../common/gameKeys.ts";
+import { browserKeys, judgedKeyOf } from "../common/gameKeys.ts";
 import type { BirdGameStatus } from "../common/gameStatus.ts";
 import { drawFrom, pickDifferent, type Random } from "../common/random.ts";
 import type { FieldSize } from "../common/useFieldGame.ts";
@@ -126,7 +126,7 @@ export function judgeBirdKey(round: BirdRound, keyToken: string, typed: string):
   return hit ? completeTarget(countTyped(round, typed), hit, birdPoints, feedback) : recordMistake(round, feedback);
 }
 
-const keysLeftAlone = new Set(["Control", "Alt", "Meta", "Tab", "Escape"]);
+const keysLeftAlone = new Set([...browserKeys, "Escape"]);
 
 /** What a key press does in play; undefined for keys the game leaves alone. */
 export function birdKeyUpdate(keyValue: string): ((round: BirdRound) => BirdRound) | undefined {

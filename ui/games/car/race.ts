@@ -1,4 +1,5 @@
 import { creditedKey } from "../../keyboard/judgedKey.ts";
+import { browserKeys } from "../common/gameKeys.ts";
 import { litKeyValue } from "../../keyboard/lighting.ts";
 import { mapKey } from "../../keyboard/mapping.ts";
 import type { FinishedItem, JudgedKey } from "../../shell/progressPort.ts";
@@ -98,7 +99,7 @@ export function tickComputer(race: RaceState, difficulty: RaceDifficulty, random
 /** Modifier keys and Tab keep their default action; Escape skips; every other key is judged. */
 export type RaceKeyRole = "ignored" | "skip" | "judged";
 
-const keysLeftAlone = new Set(["Shift", "Control", "Alt", "Meta", "Tab"]);
+const keysLeftAlone = new Set([...browserKeys, "Shift"]);
 
 export function raceKeyRole(key: string): RaceKeyRole {
   if (keysLeftAlone.has(key)) return "ignored";

@@ -2,6 +2,9 @@ import { layoutKeys, shiftedKeyValues, type LayoutKey } from "../../keyboard/lay
 import { outputPositionsOfBothLayers } from "../../keyboard/keyOutputs.ts";
 import { mapKey, type KeyPosition } from "../../keyboard/mapping.ts";
 
+/** Keys every game leaves to the browser in a round: shortcuts, and Tab, which moves between the controls. */
+export const browserKeys: readonly string[] = ["Control", "Alt", "Meta", "Tab"];
+
 /** The wide keys of the game keyboard; each spans two columns. */
 export type SpecialKey = "Back" | "Tab" | "Caps" | "Enter" | "Shift";
 

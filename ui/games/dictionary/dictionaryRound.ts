@@ -1,4 +1,5 @@
 import type { DictionaryEntry } from "../../dictionary/dictionaryEntry.ts";
+import { browserKeys } from "../common/gameKeys.ts";
 import { dropLastGrapheme } from "../../keyboard/graphemes.ts";
 import { judgedKey } from "../../keyboard/judgedKey.ts";
 import { mapKey } from "../../keyboard/mapping.ts";
@@ -94,7 +95,7 @@ export type DictionaryKeyStep =
   | { readonly kind: "ignore" }
   | { readonly kind: "key"; readonly round: DictionaryRound; readonly completed: boolean };
 
-const ignoredKeys: ReadonlySet<string> = new Set(["Shift", "Control", "Alt", "Meta", "Tab"]);
+const ignoredKeys: ReadonlySet<string> = new Set([...browserKeys, "Shift"]);
 
 function keyStep(round: DictionaryRound, completed = false): DictionaryKeyStep {
   return { kind: "key", round, completed };

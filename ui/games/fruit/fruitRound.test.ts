@@ -8,6 +8,7 @@ import {
   fruitJudgedKey,
   fruitRoundItem,
   isRoundOver,
+  isSlicingKey,
   sliceFruit,
   spawnFruit,
   tickFruitClock,
@@ -235,5 +236,19 @@ describe("what the learner's progress keeps of a fruit round", () => {
       timeMs: 48000,
       score: 20,
     });
+  });
+});
+
+describe("keys a round leaves alone", () => {
+  it.each([
+    { key: "Tab", judged: false },
+    { key: "Escape", judged: false },
+    { key: "Shift", judged: false },
+    { key: "Control", judged: false },
+    { key: "u", judged: true },
+    { key: " ", judged: true },
+    { key: "Enter", judged: true },
+  ])("$key is judged: $judged", ({ key, judged }) => {
+    expect(isSlicingKey(key)).toBe(judged);
   });
 });

@@ -1,7 +1,7 @@
 import type { FinishedItem, JudgedKey } from "../../shell/progressPort.ts";
 import { fieldJudgedKey } from "../common/fieldJudgedKey.ts";
 import { frameStep } from "../common/frameStep.ts";
-import { judgedKeyOf } from "../common/gameKeys.ts";
+import { browserKeys, judgedKeyOf } from "../common/gameKeys.ts";
 import { sameItemIds } from "../common/itemIds.ts";
 import { drawFrom, type Random } from "../common/random.ts";
 import { roundSeconds, tickRoundClock } from "../common/roundClock.ts";
@@ -209,7 +209,7 @@ export function tickFruitClock(round: FruitRound): FruitRound {
   return { ...round, timeLeft: tickRoundClock(round.timeLeft) };
 }
 
-const keysLeftAlone = new Set(["Escape", "Shift", "Control", "Alt", "Meta"]);
+const keysLeftAlone = new Set([...browserKeys, "Escape", "Shift"]);
 
 /** Whether a key press is judged; the others keep their default action. */
 export function isSlicingKey(key: string): boolean {

@@ -63,7 +63,7 @@ export function TargetCard({ target, typed, step, figures }: { target: string; t
       </div>
       <TargetText target={target} typed={typed} highlighted={step.highlighted} restStart={step.restStart} />
       <div className="timed-exercise-progress">
-        <div className="timed-exercise-progress-track" role="progressbar" aria-valuemin={0} aria-valuemax={100} aria-valuenow={percent}>
+        <div className="timed-exercise-progress-track" role="progressbar" aria-label="Text typed" aria-valuemin={0} aria-valuemax={100} aria-valuenow={percent}>
           <div
             className={done ? "timed-exercise-progress-bar timed-exercise-progress-done" : "timed-exercise-progress-bar"}
             style={{ width: `${percent}%` }}

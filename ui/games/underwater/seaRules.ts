@@ -17,7 +17,7 @@ import {
   type FieldTarget,
 } from "../common/fieldRound.ts";
 import { fieldJudgedKey } from "../common/fieldJudgedKey.ts";
-import { judgedKeyOf } from "../common/gameKeys.ts";
+import { browserKeys, judgedKeyOf } from "../common/gameKeys.ts";
 import type { SeaGameStatus } from "../common/gameStatus.ts";
 import { drawFrom, drawIndex, pickDifferent, type Random } from "../common/random.ts";
 import type { FieldSize } from "../common/useFieldGame.ts";
@@ -160,7 +160,7 @@ export function skipTarget(round: SeaRound): SeaRound {
   return { ...loseTargets(without, 1), feedback: { keyToken: "esc", mappedToken: "skip", matched: false } };
 }
 
-const keysLeftAlone = new Set(["Control", "Alt", "Meta", "Tab"]);
+const keysLeftAlone = new Set(browserKeys);
 
 /** What a key press does in play; undefined for keys the game leaves alone. */
 export function seaKeyUpdate(keyValue: string): ((round: SeaRound) => SeaRound) | undefined {
