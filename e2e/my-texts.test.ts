@@ -177,3 +177,17 @@ test("shows a text's best results from the progress store", async () => {
     "Last practised 15 Dec 2026 · best 32 WPM · best accuracy 99% · 2 of 2 exercises done",
   );
 });
+
+test("a text added in one window of the program shows in another open one, and what each adds is kept", async () => {
+  const first = await app.newPage();
+  await openMyTexts(first);
+  const second = await first.context().newPage();
+  await second.goto("/my-texts/");
+  await second.locator(".mytexts-empty").waitFor();
+
+  await addText(first, "From the first", sentence);
+  await expect.poll(() => titles(second)).toEqual(["From the first"]);
+  await addText(second, "From the second", withAsat);
+  await first.reload();
+  await expect.poll(() => titles(first)).toEqual(["From the second", "From the first"]);
+});
