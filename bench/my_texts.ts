@@ -4,6 +4,7 @@
 // which its check (marks, counts, exercises) is drawn, beside the pure check itself in this process.
 import type { Page } from "playwright-core";
 import { startApp } from "../e2e/harness.ts";
+import { animationsSettled } from "./animationsSettled.ts";
 import { checkLearnerText } from "../ui/dictionary/textCheck.ts";
 import { median } from "./percentile.ts";
 
@@ -28,16 +29,9 @@ const listedAll = (count: number) => `new Promise((resolve) => {
   check();
 })`;
 
-// A learner clicks a menu already drawn: its fade-in has ended.
-const settled = `Promise.all(
-  document.getAnimations()
-    .filter((animation) => animation.effect.getComputedTiming().endTime !== Infinity)
-    .map((animation) => animation.finished),
-).then(() => true)`;
-
 async function openFromMenu(page: Page, count: number): Promise<number> {
   await page.waitForSelector("a.menu-card-amber");
-  await page.evaluate(settled);
+  await page.evaluate(animationsSettled);
   const clickedAt = await page.evaluate(() => {
     const at = performance.now();
     document.querySelector<HTMLAnchorElement>("a.menu-card-amber")!.click();
