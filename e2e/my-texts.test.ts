@@ -80,6 +80,9 @@ test("renames, edits, and deletes a text only once asked, with undo until the sc
   await expect.poll(() => titles(page)).toEqual(["Second", "First"]);
 
   await page.getByRole("button", { name: "Rename First" }).click();
+  await page.getByLabel("New title").fill("Second");
+  await page.getByRole("button", { name: "Save title" }).click();
+  await expect.poll(() => page.getByRole("alert").textContent()).toBe("You already have a text called Second.");
   await page.getByLabel("New title").fill("  Renamed  ");
   await page.getByRole("button", { name: "Save title" }).click();
   await expect.poll(() => titles(page)).toEqual(["Second", "Renamed"]);

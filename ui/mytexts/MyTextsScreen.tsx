@@ -72,6 +72,8 @@ export function MyTextsScreen() {
     return undefined;
   };
   const rename = (id: string) => async (title: string) => {
+    // Two texts of one title could not be told apart where they are practised.
+    if (texts.some((text) => text.id !== id && text.title === title)) return `You already have a text called ${title}.`;
     const outcome = await savedTexts.rename(id, title);
     return outcome.saved ? undefined : `The title could not be saved (${outcome.reason}).`;
   };
