@@ -1,10 +1,10 @@
 // The My Texts screen with a store near its bounds, and the check of a long text against the layout.
-// Opening: from the click on the My Texts card of a freshly loaded Learn menu (so the store is read,
-// checked and cut into exercises on the way) to the frame in which all 200 texts are listed, beside the
-// same with 2 texts. Checking: from pasting a text of 100,000 characters into the form to the frame in
+// Opening: from the click on the My Texts card of the Learn menu to the frame in which all 200 texts are
+// listed, beside the same with 2 texts; the first opening of a page also reads, checks and cuts the store. Checking: from pasting a text of 100,000 characters into the form to the frame in
 // which its check (marks, counts, exercises) is drawn, beside the pure check itself in this process.
 import type { Page } from "playwright-core";
 import { startApp } from "../e2e/harness.ts";
+import { animationsSettled } from "./animationsSettled.ts";
 import { checkLearnerText } from "../ui/dictionary/textCheck.ts";
 import { median } from "./percentile.ts";
 
@@ -29,49 +29,60 @@ const listedAll = (count: number) => `new Promise((resolve) => {
   check();
 })`;
 
-async function openWith(app: Awaited<ReturnType<typeof startApp>>, stored: string, count: number): Promise<number> {
-  const page = await app.newPage();
-  await page.addInitScript((value) => localStorage.setItem("lumbrasa-texts", value), stored);
-  await page.goto("/learn-typing/");
+async function openFromMenu(page: Page, count: number): Promise<number> {
   await page.waitForSelector("a.menu-card-amber");
+  await page.evaluate(animationsSettled);
   const clickedAt = await page.evaluate(() => {
     const at = performance.now();
     document.querySelector<HTMLAnchorElement>("a.menu-card-amber")!.click();
     return at;
   });
   const drawnAt = await page.evaluate<number>(listedAll(count));
-  await page.context().close();
+  await page.click("a.back-button");
   return drawnAt - clickedAt;
 }
 
+/** Opens the screen `runs` times: the first in a fresh page, which reads the store, then again from the menu. */
+async function openings(app: Awaited<ReturnType<typeof startApp>>, stored: string, count: number): Promise<{ first: number; later: number[] }> {
+  const page = await app.newPage();
+  await page.addInitScript((value) => localStorage.setItem("lumbrasa-texts", value), stored);
+  await page.goto("/learn-typing/");
+  const first = await openFromMenu(page, count);
+  const later: number[] = [];
+  for (let run = 1; run < runs; run += 1) later.push(await openFromMenu(page, count));
+  await page.context().close();
+  return { first, later };
+}
+
+// Strings, so the bundler's helpers for named functions do not reach the page.
+const pasteAndTime = `(() => {
+  const area = [...document.querySelectorAll("textarea")].at(-1);
+  const setValue = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value").set;
+  const at = performance.now();
+  setValue.call(area, window.benchText);
+  area.dispatchEvent(new Event("input", { bubbles: true }));
+  return new Promise((resolve) => {
+    const check = () => document.querySelector("[data-testid=text-untypable]") !== null
+      ? requestAnimationFrame(() => resolve(performance.now() - at)) : requestAnimationFrame(check);
+    check();
+  });
+})()`;
+
 async function pasteAndCheck(page: Page, text: string): Promise<number> {
   await page.getByRole("button", { name: "Add a text" }).click();
-  const area = page.getByRole("textbox", { name: /Karen text/ });
-  return area.evaluate((element: HTMLTextAreaElement, value) => {
-    const setValue = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value")!.set!;
-    const at = performance.now();
-    setValue.call(element, value);
-    element.dispatchEvent(new Event("input", { bubbles: true }));
-    return new Promise<number>((resolve) => {
-      const check = () =>
-        document.querySelector("[data-testid=text-untypable]") !== null ? requestAnimationFrame(() => resolve(performance.now() - at)) : requestAnimationFrame(check);
-      check();
-    });
-  }, text);
+  await page.evaluate((value) => Object.assign(window, { benchText: value }), text);
+  return page.evaluate<number>(pasteAndTime);
 }
 
 const app = await startApp();
 try {
   const full = storeOf(200, 4_000);
-  const fullSamples: number[] = [];
-  const smallSamples: number[] = [];
-  for (let run = 0; run < runs; run += 1) {
-    fullSamples.push(await openWith(app, full, 200));
-    smallSamples.push(await openWith(app, storeOf(2, 4_000), 2));
-  }
+  const many = await openings(app, full, 200);
+  const few = await openings(app, storeOf(2, 4_000), 2);
   console.log(
-    `My Texts opened from the menu, median of ${runs}: 200 texts (${full.length} characters stored) ` +
-      `${median(fullSamples).toFixed(1)} ms, 2 texts ${median(smallSamples).toFixed(1)} ms (goal under 100 ms)`,
+    `My Texts opened from the menu: 200 texts (${full.length} characters stored) first ${many.first.toFixed(1)} ms, ` +
+      `then median of ${runs - 1} ${median(many.later).toFixed(1)} ms; 2 texts first ${few.first.toFixed(1)} ms, ` +
+      `then ${median(few.later).toFixed(1)} ms (goal under 100 ms)`,
   );
 
   const long = textOf(100_000);

@@ -4,6 +4,7 @@
 // result, so what the store's size costs stands apart from what the machine's load costs.
 import type { Page } from "playwright-core";
 import { startApp } from "../e2e/harness.ts";
+import { animationsSettled } from "./animationsSettled.ts";
 import { fullProgressStore } from "./fullProgressStore.ts";
 import { median } from "./percentile.ts";
 
@@ -28,13 +29,6 @@ const drawnAt = `new Promise((resolve) => {
   check();
 })`;
 
-// A learner clicks a menu already drawn: its fade-in, and the last screen's on the other page, have ended.
-const settled = `Promise.all(
-  document.getAnimations()
-    .filter((animation) => animation.effect.getComputedTiming().endTime !== Infinity)
-    .map((animation) => animation.finished),
-).then(() => true)`;
-
 async function pageWithStore(app: Awaited<ReturnType<typeof startApp>>, stored: string): Promise<Page> {
   const page = await app.newPage();
   await page.addInitScript((value) => {
@@ -48,7 +42,7 @@ async function pageWithStore(app: Awaited<ReturnType<typeof startApp>>, stored: 
 async function openFromMenu(page: Page): Promise<number> {
   await page.click("a.back-button");
   await page.waitForSelector("a.menu-card-violet");
-  await page.evaluate(settled);
+  await page.evaluate(animationsSettled);
   const clickedAt = await page.evaluate(() => {
     const at = performance.now();
     document.querySelector<HTMLAnchorElement>("a.menu-card-violet")!.click();

@@ -80,6 +80,9 @@ test("renames, edits, and deletes a text only once asked, with undo until the sc
   await expect.poll(() => titles(page)).toEqual(["Second", "First"]);
 
   await page.getByRole("button", { name: "Rename First" }).click();
+  await page.getByLabel("New title").fill("Second");
+  await page.getByRole("button", { name: "Save title" }).click();
+  await expect.poll(() => page.getByRole("alert").textContent()).toBe("You already have a text called Second.");
   await page.getByLabel("New title").fill("  Renamed  ");
   await page.getByRole("button", { name: "Save title" }).click();
   await expect.poll(() => titles(page)).toEqual(["Second", "Renamed"]);
@@ -176,4 +179,18 @@ test("shows a text's best results from the progress store", async () => {
   await expect.poll(() => page.getByTestId("learner-text-stats").textContent()).toBe(
     "Last practised 15 Dec 2026 · best 32 WPM · best accuracy 99% · 2 of 2 exercises done",
   );
+});
+
+test("a text added in one window of the program shows in another open one, and what each adds is kept", async () => {
+  const first = await app.newPage();
+  await openMyTexts(first);
+  const second = await first.context().newPage();
+  await second.goto("/my-texts/");
+  await second.locator(".mytexts-empty").waitFor();
+
+  await addText(first, "From the first", sentence);
+  await expect.poll(() => titles(second)).toEqual(["From the first"]);
+  await addText(second, "From the second", withAsat);
+  await first.reload();
+  await expect.poll(() => titles(first)).toEqual(["From the second", "From the first"]);
 });

@@ -1,6 +1,7 @@
 import { longestTexts, mostTexts, totalLength } from "./learnerTextRecord.ts";
 import type { NewText } from "./learnerTextStore.ts";
-import { boundedText, Invalid, list, object } from "./learnerTextValidation.ts";
+import { Invalid, object } from "../shell/checkedJson.ts";
+import { boundedText, list } from "./learnerTextValidation.ts";
 import { checkLearnerText, normaliseTitle, titleRefusal } from "./textCheck.ts";
 
 /** Names the kind of file, so a progress file or any other JSON is not taken for texts. */

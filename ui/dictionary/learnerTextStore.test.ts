@@ -131,6 +131,20 @@ describe("LearnerTextStore with two copies of the program open", () => {
     expect(second.texts().map((text) => text.title)).toEqual(["Renamed in the second"]);
   });
 
+  it("keeps its own text when another copy wrote at the same moment without having seen it", async () => {
+    let published: PublishedRecord | undefined;
+    const held: PublishedRecord[] = [];
+    const channel: SharedChannel = { latest: () => Promise.resolve(published), publish: (record) => void held.push(record) };
+    const first = storeOn(fakeStorage(), channel);
+    const second = storeOn(fakeStorage(), channel);
+    await first.add([{ title: "From the first", text: karen }]);
+    await second.add([{ title: "From the second", text: other }]);
+    for (const record of held) published = record; // the second's write lands last
+
+    await first.takeInOtherWrites();
+    expect(first.texts().map((text) => text.title).sort()).toEqual(["From the first", "From the second"]);
+  });
+
   it("takes a text restored after a deletion in another copy", async () => {
     const { clock, first, second } = twoCopies();
     const { ids: [id] = [] } = await first.add([{ title: "Song", text: karen }]);

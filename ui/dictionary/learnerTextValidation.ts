@@ -1,3 +1,4 @@
+import { Invalid, object, parseVersioned, problemOf, type Fields, type ParsedVersioned } from "../shell/checkedJson.ts";
 import {
   keptRemovals,
   latestDate,
@@ -12,19 +13,7 @@ import {
   type SavedText,
 } from "./learnerTextRecord.ts";
 
-export type ParsedLearnerTexts =
-  | { readonly kind: "ok"; readonly record: LearnerTextRecord }
-  | { readonly kind: "future"; readonly version: number }
-  | { readonly kind: "invalid"; readonly reason: string };
-
-export class Invalid extends Error {}
-
-type Fields = Record<string, unknown>;
-
-export function object(value: unknown, what: string): Fields {
-  if (typeof value !== "object" || value === null || Array.isArray(value)) throw new Invalid(`${what} is not an object`);
-  return value as Fields;
-}
+export type ParsedLearnerTexts = ParsedVersioned<LearnerTextRecord>;
 
 export function list(value: unknown, what: string, most: number): unknown[] {
   if (!Array.isArray(value)) throw new Invalid(`${what} are not a list`);
@@ -79,16 +68,6 @@ function readRecord(fields: Fields): LearnerTextRecord {
   return { version: learnerTextsVersion, texts, removed };
 }
 
-export function problemOf(read: () => unknown): string | undefined {
-  try {
-    read();
-    return undefined;
-  } catch (error) {
-    if (error instanceof Invalid) return error.message;
-    throw error;
-  }
-}
-
 /** Why a record about to be saved could not be read back, or undefined when it can. */
 export function unreadableBecause(record: LearnerTextRecord): string | undefined {
   return problemOf(() => readRecord(object(record, "the record")));
@@ -96,20 +75,5 @@ export function unreadableBecause(record: LearnerTextRecord): string | undefined
 
 /** Reads the stored texts, checking every field before any screen sees them. */
 export function parseLearnerTexts(json: string): ParsedLearnerTexts {
-  let value: unknown;
-  try {
-    value = JSON.parse(json);
-  } catch {
-    return { kind: "invalid", reason: "it is not JSON" };
-  }
-  try {
-    const fields = object(value, "the record");
-    if (typeof fields.version !== "number") throw new Invalid("it has no version");
-    if (fields.version > learnerTextsVersion) return { kind: "future", version: fields.version };
-    if (fields.version !== learnerTextsVersion) throw new Invalid(`version ${fields.version} is unknown`);
-    return { kind: "ok", record: readRecord(fields) };
-  } catch (error) {
-    if (error instanceof Invalid) return { kind: "invalid", reason: error.message };
-    throw error;
-  }
+  return parseVersioned(json, learnerTextsVersion, "the record", readRecord);
 }

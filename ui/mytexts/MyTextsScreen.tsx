@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState, useSyncExternalStore, type ChangeEvent } from "react";
+import { useEffect, useRef, useState, useSyncExternalStore } from "react";
 import { browserLearnerTexts } from "../dictionary/browserLearnerTexts.ts";
 import { exportTexts, importTextsFile, textsFileName } from "../dictionary/learnerTextFile.ts";
 import type { SavedText } from "../dictionary/learnerTextRecord.ts";
@@ -7,6 +7,7 @@ import { freeTitle } from "../dictionary/textCheck.ts";
 import { useLearnerTexts } from "../dictionary/useLearnerTexts.ts";
 import { myTextsBackLink } from "../shell/backLinks.ts";
 import { downloadEvent, exportMessage, offerJsonFile } from "../shell/fileExport.ts";
+import { FileChooserButton } from "../shell/FileChooserButton.tsx";
 import { ScreenFrame } from "../shell/ScreenFrame.tsx";
 import { useWindowEvent } from "../shell/useWindowEvent.ts";
 import { ImportPreview } from "./ImportPreview.tsx";
@@ -39,7 +40,6 @@ export function MyTextsScreen() {
   const [editing, setEditing] = useState<Editing>({ kind: "none" });
   const [deleted, setDeleted] = useState<readonly SavedText[]>([]);
   const [pendingImport, setPendingImport] = useState<PendingImport | undefined>(undefined);
-  const importInput = useRef<HTMLInputElement>(null);
   // The last export's data stays alive until the next export or until the screen is left: WebKit reads it
   // only after the click has been handled.
   const exported = useRef<{ url: string; what: string } | undefined>(undefined);
@@ -72,6 +72,8 @@ export function MyTextsScreen() {
     return undefined;
   };
   const rename = (id: string) => async (title: string) => {
+    // Two texts of one title could not be told apart where they are practised.
+    if (texts.some((text) => text.id !== id && text.title === title)) return `You already have a text called ${title}.`;
     const outcome = await savedTexts.rename(id, title);
     return outcome.saved ? undefined : `The title could not be saved (${outcome.reason}).`;
   };
@@ -86,10 +88,7 @@ export function MyTextsScreen() {
     else setDeleted((before) => before.filter((one) => one.id !== gone.id));
   };
 
-  const chooseImport = async (event: ChangeEvent<HTMLInputElement>) => {
-    const file = event.target.files?.[0];
-    event.target.value = "";
-    if (file === undefined) return;
+  const chooseImport = async (file: File) => {
     const read = await importTextsFile(file);
     if (read.kind === "refused") {
       setPendingImport(undefined);
@@ -118,22 +117,16 @@ export function MyTextsScreen() {
       <button type="button" className="modern-button button-primary" onClick={() => setEditing({ kind: "add" })}>
         Add a text
       </button>
-      <button type="button" className="modern-button mytexts-button" onClick={() => importInput.current?.click()}>
-        Import
-      </button>
+      <FileChooserButton
+        label="Import"
+        accept="application/json,.json"
+        testId="texts-import-file"
+        className="modern-button mytexts-button"
+        onFile={(file) => void chooseImport(file)}
+      />
       <button type="button" className="modern-button mytexts-button" disabled={texts.length === 0} onClick={() => exportSome(texts, "texts")}>
         Export all
       </button>
-      <input
-        ref={importInput}
-        type="file"
-        accept="application/json,.json"
-        className="visually-hidden"
-        data-testid="texts-import-file"
-        tabIndex={-1}
-        aria-hidden="true"
-        onChange={(event) => void chooseImport(event)}
-      />
     </div>
   );
 

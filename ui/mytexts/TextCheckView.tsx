@@ -5,8 +5,13 @@ import { standalone } from "../keyboard/codePoints.ts";
 import { insertKeyLegend } from "../keyboard/typingStep.ts";
 import { counted } from "./textFacts.ts";
 
+/**
+ * The preview shows the start of a long text only: laying out a whole book in the page takes seconds, and
+ * the counts above it cover the whole text.
+ */
+const longestPreview = 10_000;
 /** Marks beyond these are left out: a foreign text would otherwise draw one element per letter. */
-const mostMarks = 1000;
+const mostMarks = 2000;
 /** Exercises listed before the rest are only counted. */
 const mostListed = 100;
 
@@ -20,15 +25,17 @@ function tidied({ invisibleRemoved, spacesRemoved, blankLinesRemoved }: Normalis
   return `Tidied: removed ${parts.length === 1 ? parts[0] : `${parts.slice(0, -1).join(", ")} and ${parts.at(-1)}`}.`;
 }
 
-/** The text with each character the insert key enters marked. */
+/** The start of the text with each character the insert key enters marked. */
 function markedText(text: string, offsets: readonly { readonly offset: number; readonly character: string }[]): ReactNode[] {
+  const end = Math.min(text.length, longestPreview);
   const pieces: ReactNode[] = [];
   let from = 0;
   for (const { offset, character } of offsets.slice(0, mostMarks)) {
+    if (offset + character.length > end) break;
     pieces.push(text.slice(from, offset), <mark key={offset} className="mytexts-untypable">{character}</mark>);
     from = offset + character.length;
   }
-  pieces.push(text.slice(from));
+  pieces.push(text.slice(from, end));
   return pieces;
 }
 
@@ -63,6 +70,9 @@ export function TextCheckView({ check }: { readonly check: TextCheck }) {
       <div className="mytexts-preview" tabIndex={0} role="region" aria-label="The text as it will be saved">
         {markedText(check.normalised.text, inserted)}
       </div>
+      {check.normalised.text.length > longestPreview && (
+        <p className="mytexts-note">{`Shown above: the first ${longestPreview.toLocaleString("en")} of ${counted(check.normalised.text.length, "character")}.`}</p>
+      )}
       <p className="mytexts-note">{`Splits into ${counted(exercises.length, "exercise")}:`}</p>
       <ol className="mytexts-exercises" tabIndex={0} aria-label="Exercises">
         {exercises.slice(0, mostListed).map((exercise, index) => (

@@ -1,6 +1,7 @@
-import { useDeferredValue, useId, useMemo, useRef, useState, type ChangeEvent, type FormEvent } from "react";
+import { useDeferredValue, useId, useMemo, useState, type FormEvent } from "react";
 import { checkLearnerText, normaliseTitle, titleRefusal } from "../dictionary/textCheck.ts";
 import { readTextFile } from "../dictionary/textFileReading.ts";
+import { FileChooserButton } from "../shell/FileChooserButton.tsx";
 import { TextCheckView } from "./TextCheckView.tsx";
 
 export interface TextEditorProps {
@@ -24,15 +25,11 @@ export function TextEditor({ mode, initialText = "", onSave, onCancel }: TextEdi
   const [raw, setRaw] = useState(initialText);
   const [problem, setProblem] = useState<string | undefined>(undefined);
   const [saving, setSaving] = useState(false);
-  const fileInput = useRef<HTMLInputElement>(null);
   // A long text is checked behind the typing, so pasting into the area never waits for it.
   const checked = useDeferredValue(raw);
   const check = useMemo(() => (checked.trim() === "" ? undefined : checkLearnerText(checked)), [checked]);
 
-  const openChosenFile = async (event: ChangeEvent<HTMLInputElement>) => {
-    const file = event.target.files?.[0];
-    event.target.value = "";
-    if (file === undefined) return;
+  const openFile = async (file: File) => {
     const read = await readTextFile(file);
     if (read.kind === "refused") {
       setProblem(read.message);
@@ -74,18 +71,12 @@ export function TextEditor({ mode, initialText = "", onSave, onCancel }: TextEdi
         <textarea className="mytexts-input mytexts-textarea" value={raw} onChange={(event) => setRaw(event.target.value)} spellCheck={false} />
       </label>
       <div className="mytexts-actions">
-        <button type="button" className="modern-button mytexts-button" onClick={() => fileInput.current?.click()}>
-          Open a text file
-        </button>
-        <input
-          ref={fileInput}
-          type="file"
+        <FileChooserButton
+          label="Open a text file"
           accept="text/plain,.txt"
-          className="visually-hidden"
-          data-testid="text-file-input"
-          tabIndex={-1}
-          aria-hidden="true"
-          onChange={(event) => void openChosenFile(event)}
+          testId="text-file-input"
+          className="modern-button mytexts-button"
+          onFile={(file) => void openFile(file)}
         />
       </div>
       {problem !== undefined && (

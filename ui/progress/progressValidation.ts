@@ -1,3 +1,4 @@
+import { Invalid, object, parseVersioned, problemOf, type Fields, type ParsedVersioned } from "../shell/checkedJson.ts";
 import { progressScreens, type ProgressPlace, type ProgressScreen } from "../shell/progressPort.ts";
 import {
   largestNumber,
@@ -11,19 +12,7 @@ import {
   type Result,
 } from "./progressRecord.ts";
 
-export type ParsedProgress =
-  | { readonly kind: "ok"; readonly record: ProgressRecord }
-  | { readonly kind: "future"; readonly version: number }
-  | { readonly kind: "invalid"; readonly reason: string };
-
-class Invalid extends Error {}
-
-type Fields = Record<string, unknown>;
-
-function object(value: unknown, what: string): Fields {
-  if (typeof value !== "object" || value === null || Array.isArray(value)) throw new Invalid(`${what} is not an object`);
-  return value as Fields;
-}
+export type ParsedProgress = ParsedVersioned<ProgressRecord>;
 
 function count(value: unknown, what: string): number {
   if (typeof value !== "number" || !(value >= 0 && value <= largestNumber)) throw new Invalid(`${what} is not a count`);
@@ -131,8 +120,7 @@ function readPlace(value: unknown, name: string): ProgressPlace {
 }
 
 /** A new record made of the checked fields only; anything else in `value` is left behind. */
-function readRecord(value: unknown): ProgressRecord {
-  const fields = object(value, "the file");
+function readRecord(fields: Fields): ProgressRecord {
   return {
     version: progressVersion,
     keys: mapFields(fields.keys, "keys", readKeyStats),
@@ -143,19 +131,9 @@ function readRecord(value: unknown): ProgressRecord {
   };
 }
 
-function problemOf(read: () => unknown): string | undefined {
-  try {
-    read();
-    return undefined;
-  } catch (error) {
-    if (error instanceof Invalid) return error.message;
-    throw error;
-  }
-}
-
 /** Why a record about to be saved could not be read back, or undefined when it can. */
 export function unreadableBecause(record: ProgressRecord): string | undefined {
-  return problemOf(() => readRecord(record));
+  return problemOf(() => readRecord(object(record, "the file")));
 }
 
 /** Whether a result just recorded can be kept: a clock set before 1970, say, gives one that cannot. */
@@ -165,21 +143,5 @@ export function isKeepableResult(result: Result): boolean {
 
 /** Reads a stored or imported progress record, checking every field before any screen sees it. */
 export function parseProgress(json: string): ParsedProgress {
-  let value: unknown;
-  try {
-    value = JSON.parse(json);
-  } catch {
-    // Not only a syntax error: a document nested too deep for the parser fails as well.
-    return { kind: "invalid", reason: "it is not JSON" };
-  }
-  try {
-    const fields = object(value, "the file");
-    if (typeof fields.version !== "number") throw new Invalid("it has no version");
-    if (fields.version > progressVersion) return { kind: "future", version: fields.version };
-    if (fields.version !== progressVersion) throw new Invalid(`version ${fields.version} is unknown`);
-    return { kind: "ok", record: readRecord(fields) };
-  } catch (error) {
-    if (error instanceof Invalid) return { kind: "invalid", reason: error.message };
-    throw error;
-  }
+  return parseVersioned(json, progressVersion, "the file", readRecord);
 }
