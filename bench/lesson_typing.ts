@@ -9,8 +9,7 @@ import { deriveLessonSet } from "../ui/lessons/lessonCatalogue.ts";
 import { startApp } from "../e2e/harness.ts";
 import { storeLearnerTexts } from "../e2e/learnerTexts.ts";
 import { answerDictionary } from "../e2e/typing.ts";
-import { keyToDomSamples, keyValueTyping, watchKeyToDom } from "./keyToDom.ts";
-import { percentile } from "./percentile.ts";
+import { keyAndBackspaceFigures, keyValueTyping } from "./keyToDom.ts";
 
 const pressCount = 400;
 const entries = makeDictionaryFixture();
@@ -28,19 +27,9 @@ const learnerTexts = Array.from({ length: learnerTextCount }, (_, index) => ({
   addedAt: 1000 + index,
 }));
 
-/** Alternating correct keys and Backspace on the exercise shown; prints the figures as `what`. */
 async function measureKeys(page: Page, what: string): Promise<void> {
-  await watchKeyToDom(page, "[data-testid=exercise-text]");
-  for (let press = 0; press < pressCount; press += 2) {
-    await page.keyboard.press(firstKey);
-    await page.keyboard.press("Backspace");
-  }
-  const samples = await keyToDomSamples(page);
-  const sorted = [...samples].sort((a, b) => a - b);
-  console.log(
-    `${what}: ${samples.length} presses, exercise of ${exercises[longest]!.length} code units: ` +
-      `median ${percentile(sorted, 50).toFixed(3)} ms, 95th percentile ${percentile(sorted, 95).toFixed(3)} ms`,
-  );
+  const figures = await keyAndBackspaceFigures(page, "[data-testid=exercise-text]", firstKey, pressCount);
+  console.log(`${what}: ${figures.presses} presses, exercise of ${exercises[longest]!.length} code units: ${figures.summary}`);
 }
 
 const app = await startApp();
