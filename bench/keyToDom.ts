@@ -3,6 +3,7 @@
 import type { Page } from "playwright-core";
 import { shiftedKeyValues } from "../ui/keyboard/layout.ts";
 import { reverseKeyMap } from "../ui/keyboard/mapping.ts";
+import { percentile } from "./percentile.ts";
 
 /** The key value to press for `character`, with Shift folded into the value as a US layout reports it. */
 export function keyValueTyping(character: string): string {
@@ -30,4 +31,25 @@ export async function watchKeyToDom(page: Page, selector: string): Promise<void>
 /** The samples taken since `watchKeyToDom`, in ms. */
 export function keyToDomSamples(page: Page): Promise<number[]> {
   return page.evaluate(() => (window as unknown as { keyToDomSamples: number[] }).keyToDomSamples);
+}
+
+export interface KeyToDomFigures {
+  readonly presses: number;
+  /** "median … ms, 95th percentile … ms" */
+  readonly summary: string;
+}
+
+/** Alternating presses of `keyValue` and Backspace on the element `selector` finds, `presses` in all. */
+export async function keyAndBackspaceFigures(page: Page, selector: string, keyValue: string, presses: number): Promise<KeyToDomFigures> {
+  await watchKeyToDom(page, selector);
+  for (let press = 0; press < presses; press += 2) {
+    await page.keyboard.press(keyValue);
+    await page.keyboard.press("Backspace");
+  }
+  const samples = await keyToDomSamples(page);
+  const sorted = [...samples].sort((a, b) => a - b);
+  return {
+    presses: samples.length,
+    summary: `median ${percentile(sorted, 50).toFixed(3)} ms, 95th percentile ${percentile(sorted, 95).toFixed(3)} ms`,
+  };
 }

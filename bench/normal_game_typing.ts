@@ -4,8 +4,7 @@
 // Backspace presses.
 import { startApp } from "../e2e/harness.ts";
 import { normalGameTexts } from "../ui/dictionary/builtinTexts.ts";
-import { keyToDomSamples, keyValueTyping, watchKeyToDom } from "./keyToDom.ts";
-import { percentile } from "./percentile.ts";
+import { keyAndBackspaceFigures, keyValueTyping } from "./keyToDom.ts";
 
 const pressCount = 400;
 const longest = normalGameTexts.reduce((best, text) => (text.length > best.length ? text : best));
@@ -24,18 +23,8 @@ try {
     await page.locator(".normal-game-action").click();
     await target.waitFor();
   }
-  await watchKeyToDom(page, "[data-testid=normal-target]");
-
-  for (let press = 0; press < pressCount; press += 2) {
-    await page.keyboard.press(firstKey);
-    await page.keyboard.press("Backspace");
-  }
-  const samples = await keyToDomSamples(page);
-  const sorted = [...samples].sort((a, b) => a - b);
-  console.log(
-    `normal game key press to committed DOM: ${samples.length} presses, text of ${longest.length} code units: ` +
-      `median ${percentile(sorted, 50).toFixed(3)} ms, 95th percentile ${percentile(sorted, 95).toFixed(3)} ms`,
-  );
+  const figures = await keyAndBackspaceFigures(page, "[data-testid=normal-target]", firstKey, pressCount);
+  console.log(`normal game key press to committed DOM: ${figures.presses} presses, text of ${longest.length} code units: ${figures.summary}`);
 } finally {
   await app.close();
 }

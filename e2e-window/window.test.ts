@@ -1,101 +1,32 @@
 // The real program in a real window under Xvfb: start-up, serving on the app origin, the persistent
 // profile and closing. Program paths come from CTest.
-import { execFile } from "node:child_process";
 import { once } from "node:events";
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import type { AddressInfo } from "node:net";
-import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { promisify } from "node:util";
-import { afterAll, afterEach, beforeAll, expect, test } from "vitest";
+import { expect, test } from "vitest";
 import { eventually, unlessEnded } from "./eventually.ts";
 import { layoutRows } from "../ui/keyboard/layoutRows.testdata.ts";
 import { builtinLessons } from "../ui/lessons/builtinLessons.ts";
-import { startGroup, type GroupProcess } from "./processGroup.ts";
-import { startWebDriver, type Session } from "./webDriver.ts";
-import { startXvfb, type XServer } from "./xvfb.ts";
+import {
+  answerFileDialog,
+  loadedPage,
+  newProfile,
+  pageAt,
+  probeWindow,
+  programEnv,
+  runProgramsUnderXvfb,
+  screenshotDir,
+  startProgram,
+  windowOf,
+  withSession,
+  run,
+  xServer,
+} from "./programs.ts";
+import type { Session } from "./webDriver.ts";
 
-const run = promisify(execFile);
-const program = process.env.LUMBRASA_PROGRAM ?? "build/host/app/lumbrasa";
-const windowProbe = process.env.LUMBRASA_WINDOW_PROBE ?? "build/host/app/lumbrasa-window-probe";
-const screenshotDir = process.env.LUMBRASA_SCREENSHOT_DIR ?? tmpdir();
-
-let xServer: XServer;
-const profiles: string[] = [];
-const programs: GroupProcess[] = [];
-beforeAll(async () => {
-  xServer = await startXvfb();
-});
-// A program a failed test left running ends here, with all its processes.
-afterEach(async () => {
-  await Promise.all(programs.splice(0).map((started) => started.stop()));
-});
-afterAll(async () => {
-  await xServer?.stop();
-  // The web view's helper processes may still be writing their caches for a moment after the window closes.
-  for (const profile of profiles) rmSync(profile, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
-});
-
-/** A fresh profile: the program keeps its web view data under $XDG_DATA_HOME/<identifier>. */
-function newProfile(): string {
-  const profile = mkdtempSync(join(tmpdir(), "lumbrasa-profile-"));
-  profiles.push(profile);
-  return profile;
-}
-
-function programEnv(profile: string, display: string | null = xServer.display): NodeJS.ProcessEnv {
-  const env: NodeJS.ProcessEnv = {
-    ...process.env,
-    XDG_DATA_HOME: profile,
-    XDG_CACHE_HOME: join(profile, "cache"),
-  };
-  delete env.WAYLAND_DISPLAY;
-  if (display === null) delete env.DISPLAY;
-  else env.DISPLAY = display;
-  return env;
-}
-
-async function withSession<T>(
-  profile: string,
-  body: (session: Session) => Promise<T>,
-  env: NodeJS.ProcessEnv = programEnv(profile),
-): Promise<T> {
-  const driver = await startWebDriver(program, env, [xServer]);
-  try {
-    const session = await driver.newSession();
-    try {
-      return await body(session);
-    } finally {
-      // A session that cannot be ended cleanly is ended with its driver below.
-      await session.end().catch(() => undefined);
-    }
-  } finally {
-    await driver.stop();
-  }
-}
-
-// A loaded page's script has also taken over its pre-rendered markup.
-const loaded = "document.readyState === 'complete' && !document.querySelector('#root[aria-busy]')";
-
-/** Waits for the page the program opened by itself, without navigating. */
-function loadedPage(session: Session): Promise<string> {
-  return eventually(async () => {
-    const href = await session.execute<string | null>(`return ${loaded} ? location.href : null`);
-    return href ?? undefined;
-  }, "the first page", [session]);
-}
-
-/** Waits until the document at `href` has loaded. */
-function pageAt(session: Session, href: string): Promise<true> {
-  return eventually(
-    async () =>
-      (await session.execute<boolean>(`return ${loaded} && location.href === arguments[0]`, href)) ||
-      undefined,
-    href,
-    [session],
-  );
-}
+runProgramsUnderXvfb();
 
 test("the window opens at the app origin's root and its page loads the Karen font", async () => {
   const page = await withSession(newProfile(), async (session) => ({
@@ -357,20 +288,6 @@ test("two programs on one profile keep the keys typed in both", async () => {
   expect(kept).toBe(7);
 });
 
-/** Answers the program's save dialog with `path`, as a learner types it into the name field. */
-async function answerSaveDialog(path: string): Promise<void> {
-  const display = { env: { ...process.env, DISPLAY: xServer.display } };
-  const dialog = await eventually(
-    async () => (await run("xdotool", ["search", "--onlyvisible", "--name", "^Save$"], display).catch(() => ({ stdout: "" }))).stdout.trim().split("\n")[0] || undefined,
-    "the save dialog",
-    [xServer],
-  );
-  await run("xdotool", ["windowfocus", "--sync", dialog], display);
-  await run("xdotool", ["key", "--clearmodifiers", "ctrl+a"], display);
-  await run("xdotool", ["type", "--delay", "20", path], display);
-  await run("xdotool", ["key", "Return"], display);
-
-}
 
 test.each([
   { name: "a folder that can be written", folder: (profile: string) => profile, saved: true },
@@ -383,7 +300,7 @@ test.each([
     await session.navigate("lumbrasa://app/progress/");
     await pageAt(session, "lumbrasa://app/progress/");
     await session.execute("[...document.querySelectorAll('button')].find((button) => button.textContent === 'Export').click()");
-    await answerSaveDialog(path);
+    await answerFileDialog("Save", path);
     return eventually(
       () => session.execute<string | null>("return document.querySelector('.progress-actions + .progress-message')?.textContent ?? null").then((text) => text ?? undefined),
       "the export's message",
@@ -469,25 +386,6 @@ test("a theme chosen with the toggle is still in effect after the program is sta
   expect(afterRestart).toBe("dark");
 });
 
-/** Starts the program on its own; it ends with the test at the latest. */
-function startProgram(env: NodeJS.ProcessEnv, args: readonly string[] = []): GroupProcess {
-  const started = startGroup("the program", program, args, env);
-  programs.push(started);
-  return started;
-}
-
-/** Runs the window probe on the program's window; rejects while the probe finds none. */
-function probeWindow(started: GroupProcess, command: "describe" | "close") {
-  return run(windowProbe, [command, String(started.child.pid)], { env: { ...process.env, DISPLAY: xServer.display } });
-}
-
-/** Waits until the program has mapped its window, failing at once if the program or the X server ends. */
-function windowOf(started: GroupProcess): Promise<string> {
-  return eventually(async () => (await probeWindow(started, "describe")).stdout.trim() || undefined, "the window", [
-    started,
-    xServer,
-  ]);
-}
 
 test("closing the window as a window manager does ends the process with status 0", async () => {
   const screenshot = join(screenshotDir, "window-before-close.png");

@@ -23,8 +23,11 @@ export interface LessonSelectorsProps {
   readonly onExerciseChange: (index: number) => void;
 }
 
-/** Named exercises longer than this are cut short in the closed selector, so the top bar keeps its room. */
-const widestLabel = 22;
+/**
+ * Named exercises longer than this are cut short in the closed selector (the open list shows them whole): as
+ * wide as a catalogue level's widest, "Exercise 1474", so the top bar keeps its one row.
+ */
+const widestLabel = 13;
 
 function exerciseLabel(index: number, labels: readonly string[] | undefined): string {
   return labels?.[index] ?? `Exercise ${index + 1}`;
