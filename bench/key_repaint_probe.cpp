@@ -76,8 +76,9 @@ class RepaintWatch {
   void ignore(const XRectangle& area) { ignored_.push_back(area); }
   void watchKeyArea(const XRectangle& area) { keyArea_ = area; }
 
-  // Damage reports until the window has been quiet for `quietPeriod` after one, or `longestWatch` has passed.
-  // Returns the times of the first and last report after `since`, and how many there were.
+  // Damage reports until the window has been quiet for `quietPeriod` after one, or `longestWatch` has passed
+  // (or until `endAt`, when given). Returns the times of the first and last report after `since`, and how
+  // many there were; for a key, the first is the first report that touches the key area, where one is set.
   struct Reports {
     std::optional<Clock::time_point> first;
     Clock::time_point last;
@@ -95,7 +96,7 @@ class RepaintWatch {
     XSync(display_, False);
   }
 
-  Reports collect(Clock::time_point since, Clock::duration firstWait,
+  Reports collect(Clock::time_point since, Clock::duration firstWait, bool forKey,
                   std::optional<Clock::time_point> endAt = std::nullopt) {
     Reports reports;
     const auto giveUpAt = endAt.value_or(since + longestWatch);
@@ -116,7 +117,7 @@ class RepaintWatch {
       const auto at = Clock::now();
       const XRectangle& area = reinterpret_cast<const XDamageNotifyEvent&>(event).area;
       if (isIgnored(area)) continue;
-      if (!reports.first && (!keyArea_ || touches(area, *keyArea_))) reports.first = at;
+      if (!reports.first && (!forKey || !keyArea_ || touches(area, *keyArea_))) reports.first = at;
       if (!reports.first) continue;
       reports.last = at;
       ++reports.count;
@@ -217,7 +218,7 @@ int main(int argc, char** argv) {
     std::string command;
     words >> command;
     if (command == "quiet") {
-      watch.collect(Clock::now(), quietPeriod);
+      watch.collect(Clock::now(), quietPeriod, false);
       std::cout << "ok" << std::endl;
     } else if (command == "ignore" || command == "keyarea") {
       const XRectangle area = readArea(words);
@@ -249,7 +250,8 @@ int main(int argc, char** argv) {
         continue;
       }
       // Until the first report only `longestWatch` ends the wait: a loaded machine may take long to repaint.
-      const auto reports = gapMs > 0 ? watch.collect(sentAt, gap, sentAt + gap) : watch.collect(sentAt, longestWatch);
+      const auto reports =
+          gapMs > 0 ? watch.collect(sentAt, gap, true, sentAt + gap) : watch.collect(sentAt, longestWatch, true);
       if (!reports.first) {
         std::cout << "- - 0" << std::endl;
       } else {

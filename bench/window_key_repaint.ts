@@ -14,7 +14,7 @@
 // the other.
 import type { Session } from "../e2e-window/webDriver.ts";
 import { withProbedProgram, type KeyRepaint, type WindowArea } from "./keyRepaintProbe.ts";
-import { litKeys, startNormalRound, typeAsLearner, waitForLitKey, type KeySource } from "./learnerTyping.ts";
+import { lessonTextKeys, litKeys, startNormalRound, typeAsLearner, waitForLitKey, type KeySource } from "./learnerTyping.ts";
 import { percentile } from "./percentile.ts";
 import {
   bare,
@@ -33,6 +33,12 @@ interface TypingScreen {
   route: string;
   /** Where a key shows its character. */
   keyArea: string;
+  /**
+   * Where the keys come from. The lit key is read after each key, and the keyboard is lit a frame after the
+   * typed character shows: where a screen's text can be read, its keys are taken from it, so that a fast
+   * pace never sends a key the page has not yet lit.
+   */
+  keys: (session: Session) => KeySource;
   /** A script that starts a round where the screen needs one, answering whether it did. */
   start?: string;
   /** What the screen's clock repaints on its own, which is not the key's doing. */
@@ -40,12 +46,13 @@ interface TypingScreen {
 }
 
 const screens: readonly TypingScreen[] = [
-  { name: "lesson", route: "/learn/", keyArea: "[data-testid=exercise-card]" },
-  { name: "practice", route: "/dictionary/learn/", keyArea: "[data-testid=practice-card]" },
+  { name: "lesson", route: "/learn/", keyArea: "[data-testid=exercise-card]", keys: lessonTextKeys },
+  { name: "practice", route: "/dictionary/learn/", keyArea: "[data-testid=practice-card]", keys: (session) => litKeys(session) },
   {
     name: "normal game",
     route: "/game/normal/",
     keyArea: ".timed-exercise-card",
+    keys: (session) => litKeys(session, startNormalRound),
     start: startNormalRound,
     clock: [".normal-game-chip", ".game-time-track", ".timed-exercise-card-head"],
   },
@@ -125,7 +132,7 @@ async function typeScreen(screen: TypingScreen, program: WindowProgram, bench: W
     for (const selector of screen.clock ?? []) await probe.ignore(await areaOf(session, selector));
     await probe.keyArea(await areaOf(session, screen.keyArea));
     await probe.quiet();
-    return figures(await typeAsLearner(litKeys(session, screen.start), pace.keys, (key, shift) => probe.press(key, shift, pace.gapMs)));
+    return figures(await typeAsLearner(screen.keys(session), pace.keys, (key, shift) => probe.press(key, shift, pace.gapMs)));
   });
 }
 
