@@ -117,7 +117,7 @@ test("a progress file the learner picks in the open dialog is imported by the pa
   await scrollDown(windowId);
   picture = await nextStillPicture(picture, "the progress screen scrolled down");
   await clickAt(windowId, importButton);
-  await answerFileDialog("Open File", picked);
+  await answerFileDialog("Open File", picked, "open");
   await nextStillPicture(picture, "the import's message");
   await probeWindow(started, "close");
   await unlessEnded(started.ended, "the program to exit", [xServer]);
@@ -152,7 +152,7 @@ test("a text file the learner picks in the open dialog becomes a text of their o
     picture = await nextStillPicture(picture, step);
   }
   await clickAt(windowId, steps.openFile);
-  await answerFileDialog("Open File", picked);
+  await answerFileDialog("Open File", picked, "open");
   picture = await nextStillPicture(picture, "the opened text and its check");
   // Enter in the title field, which the file's name filled, saves the text.
   await clickAt(windowId, steps.title);

@@ -119,8 +119,11 @@ export async function nextStillPicture(before: string, what: string): Promise<st
   );
 }
 
-/** Answers the program's file dialog titled `title` with `path`, as a learner types it into the name field. */
-export async function answerFileDialog(title: string, path: string): Promise<void> {
+/**
+ * Answers the program's file dialog titled `title` with `path`, as a learner types it into the name field;
+ * an open dialog shows that field only once asked (Ctrl+L), and until then Enter goes to its file list.
+ */
+export async function answerFileDialog(title: string, path: string, kind: "save" | "open" = "save"): Promise<void> {
   const display = { env: { ...process.env, DISPLAY: xServer.display } };
   const dialog = await eventually(
     async () => (await run("xdotool", ["search", "--onlyvisible", "--name", `^${title}$`], display).catch(() => ({ stdout: "" }))).stdout.trim().split("\n")[0] || undefined,
@@ -130,6 +133,7 @@ export async function answerFileDialog(title: string, path: string): Promise<voi
   // Keys typed while the dialog still reads its first folder may be lost.
   await nextStillPicture("", `the dialog "${title}" to settle`);
   await run("xdotool", ["windowfocus", "--sync", dialog], display);
+  if (kind === "open") await run("xdotool", ["key", "--clearmodifiers", "ctrl+l"], display);
   await run("xdotool", ["key", "--clearmodifiers", "ctrl+a"], display);
   await run("xdotool", ["type", "--delay", "20", path], display);
   await run("xdotool", ["key", "Return"], display);
