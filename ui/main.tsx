@@ -1,9 +1,11 @@
 // The shared style sheet comes first, so that a screen's own rules follow it.
 import "./shell/styles/index.css";
+import { textSizeStore } from "./app/textSizeStore.ts";
 import { themeStore } from "./app/themeStore.ts";
 import { suppressPageContextMenu } from "./shell/pageContextMenu.ts";
 
 themeStore.start();
+textSizeStore.start();
 document.addEventListener("contextmenu", suppressPageContextMenu);
 
 // The pre-rendered page is drawn first, in the learner's theme; the script that brings it to life is
