@@ -159,3 +159,32 @@ describe("frame", () => {
     expect(sizes).toEqual({ scrolled: 0, layoutHeight: 300, documentHeight: 300, toggle: [44, 44, 16, 16] });
   });
 });
+
+describe("text size", () => {
+  test("the button steps through three growing sizes and back, and the choice survives a reload", async () => {
+    const page = await app.newPage({ viewport: { width: 800, height: 600 } });
+    await page.goto("/");
+    const button = page.locator(".text-size-toggle");
+    const shown = () =>
+      page.evaluate(() => ({
+        stored: localStorage.getItem("lumbrasa-text-size"),
+        label: document.querySelector(".text-size-toggle")?.getAttribute("aria-label"),
+        titleHeight: Math.round(document.querySelector(".brand-title")!.getBoundingClientRect().height),
+      }));
+    await expect.poll(shown).toMatchObject({ stored: "normal", label: "Text size normal: switch to large" });
+    const normal = (await shown()).titleHeight;
+
+    await button.click();
+    await expect.poll(shown).toMatchObject({ stored: "large", label: "Text size large: switch to largest" });
+    const large = (await shown()).titleHeight;
+    await button.click();
+    await expect.poll(shown).toMatchObject({ stored: "largest", label: "Text size largest: switch to normal" });
+    const largest = (await shown()).titleHeight;
+    await page.reload();
+    await expect.poll(shown).toMatchObject({ stored: "largest", titleHeight: largest });
+    await button.click();
+
+    await expect.poll(shown).toMatchObject({ stored: "normal", titleHeight: normal });
+    expect(normal < large && large < largest).toBe(true);
+  });
+});

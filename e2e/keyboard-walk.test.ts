@@ -30,8 +30,8 @@ function focusStop(page: Page): Promise<FocusStop | undefined> {
   return page.evaluate(() => {
     const element = document.activeElement;
     if (!(element instanceof HTMLElement) || element === document.body) return undefined;
-    // The ring as it stands once a control's eased changes are over.
-    for (const animation of element.getAnimations()) animation.finish();
+    // The ring as it stands once a control's eased changes are over (endless pulses go on).
+    for (const animation of element.getAnimations()) if (animation instanceof CSSTransition) animation.finish();
     const style = getComputedStyle(element);
     const ringWidth = style.outlineStyle === "none" ? 0 : parseFloat(style.outlineWidth);
     // The ring must not vanish into the page or card it is drawn on.

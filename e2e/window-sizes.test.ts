@@ -28,13 +28,41 @@ interface Box {
   readonly bottom: number;
 }
 
+/** Window sizes, and at the default size each larger text size; the largest in the dark theme too. */
 const windowSizes = [
-  { width: 640, height: 480 },
-  { width: 700, height: 480 },
-  { width: 800, height: 600 },
-  { width: 1024, height: 768 },
-  { width: 1280, height: 900 },
-];
+  { width: 640, height: 480, textSize: "normal", theme: "light" },
+  { width: 700, height: 480, textSize: "normal", theme: "light" },
+  { width: 800, height: 600, textSize: "normal", theme: "light" },
+  { width: 800, height: 600, textSize: "large", theme: "light" },
+  { width: 800, height: 600, textSize: "largest", theme: "light" },
+  { width: 800, height: 600, textSize: "largest", theme: "dark" },
+  { width: 1024, height: 768, textSize: "normal", theme: "light" },
+  { width: 1280, height: 900, textSize: "normal", theme: "light" },
+] as const;
+
+type WindowSetting = (typeof windowSizes)[number];
+
+/** How much each text size enlarges the interface, as the learner sees it. */
+const textScales = { normal: 1, large: 1.125, largest: 1.2 } as const;
+
+/** The window as the screens lay it out: a larger text size leaves them fewer of their own pixels. */
+const laidOutSize = (setting: WindowSetting) => ({
+  width: setting.width / textScales[setting.textSize],
+  height: setting.height / textScales[setting.textSize],
+});
+
+/** A page of the window's size, with its text size and theme chosen as a learner's earlier choice. */
+async function openWindow(setting: WindowSetting): Promise<Page> {
+  const page = await app.newPage({ viewport: { width: setting.width, height: setting.height } });
+  await page.addInitScript(({ textSize, theme }) => {
+    localStorage.setItem("lumbrasa-text-size", textSize);
+    localStorage.setItem("lumbrasa-theme", theme);
+  }, setting);
+  return page;
+}
+
+/** The buttons that float over every screen: text size and theme. */
+const floatingButtons = [".theme-toggle", ".text-size-toggle"];
 
 const intersects = (a: Box, b: Box) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 
@@ -62,7 +90,8 @@ function topBarPieces(page: Page): Promise<{ name: string; box: Box; lines: numb
   });
 }
 
-async function expectTopBarClear(page: Page, width: number) {
+async function expectTopBarClear(page: Page, size: WindowSetting) {
+  const { width } = size;
   const pieces = await topBarPieces(page);
   expect(pieces.length).toBeGreaterThan(1);
   for (const [index, piece] of pieces.entries()) {
@@ -71,7 +100,7 @@ async function expectTopBarClear(page: Page, width: number) {
       expect(intersects(piece.box, other.box), `${piece.name} and ${other.name} overlap`).toBe(false);
     }
   }
-  if (width >= 800) {
+  if (laidOutSize(size).width >= 800) {
     for (const piece of pieces.filter(({ name }) => /back-button|page-top-title/.test(name))) {
       expect(piece.lines, `${piece.name} stays on one line`).toBe(1);
     }
@@ -95,21 +124,22 @@ async function typingLayout(page: Page, card: string) {
   return { card: await layoutBox(page, card), keyboard: await layoutBox(page, "[data-testid=scaled-keyboard]") };
 }
 
-async function expectKeyboardWholeAndUncovered(page: Page, size: { width: number; height: number }) {
+async function expectKeyboardWholeAndUncovered(page: Page, size: WindowSetting) {
   const keyboard = await box(page, ".osk-keyboard");
   const frame = await box(page, "[data-testid=scaled-keyboard]");
   expect(keyboard.bottom).toBeLessThanOrEqual(size.height);
   expect(keyboard.right).toBeLessThanOrEqual(size.width);
-  expect(intersects(keyboard, await box(page, ".theme-toggle"))).toBe(false);
+  for (const button of floatingButtons) expect(intersects(keyboard, await box(page, button)), `${button} covers the keyboard`).toBe(false);
   // No empty band: the box the keyboard is drawn in ends where its bottom row's frame does.
   expect(Math.abs(frame.bottom - keyboard.bottom)).toBeLessThanOrEqual(1);
-  if (size.width >= 800 && size.height >= 600) {
+  const laidOut = laidOutSize(size);
+  if (laidOut.width >= 800 && laidOut.height >= 600) {
     // Readable legends at the default window size and above.
     expect(keyboard.right - keyboard.left).toBeGreaterThanOrEqual(0.85 * 688);
   }
 }
 
-async function checkTypingStates(page: Page, size: { width: number; height: number }, card: string) {
+async function checkTypingStates(page: Page, size: WindowSetting, card: string) {
   const cardClass = () => page.locator(card).getAttribute("class");
   const idle = await typingLayout(page, card);
   await expectKeyboardWholeAndUncovered(page, size);
@@ -124,11 +154,11 @@ async function checkTypingStates(page: Page, size: { width: number; height: numb
   await expectKeyboardWholeAndUncovered(page, size);
 }
 
-async function checkMenu(page: Page, path: string, size: { width: number; height: number }) {
+async function checkMenu(page: Page, path: string, size: WindowSetting) {
   await page.goto(path);
   const cards = page.locator("a.menu-card");
   await cards.first().waitFor();
-  const toggle = await box(page, ".theme-toggle");
+  const buttons = await Promise.all(floatingButtons.map((button) => box(page, button)));
   for (const card of [cards.first(), cards.last()]) {
     await card.scrollIntoViewIfNeeded();
     const shown = await card.evaluate((element) => {
@@ -137,14 +167,14 @@ async function checkMenu(page: Page, path: string, size: { width: number; height
     });
     expect(shown.top, `${path}: a card can be scrolled fully into view`).toBeGreaterThanOrEqual(0);
     expect(shown.bottom).toBeLessThanOrEqual(size.height);
-    expect(intersects(shown, toggle), `${path}: the theme button covers a card`).toBe(false);
+    expect(buttons.some((button) => intersects(shown, button)), `${path}: a floating button covers a card`).toBe(false);
   }
-  if (path !== "/") await expectTopBarClear(page, size.width);
+  if (path !== "/") await expectTopBarClear(page, size);
   else expect(intersects(await box(page, ".menu-cards"), await box(page, ".menu-footer"))).toBe(false);
 }
 
-test.each(windowSizes)("at $width x $height every screen fits", async (size) => {
-  const page = await app.newPage({ viewport: size });
+test.each(windowSizes)("at $width x $height with $textSize text ($theme) every screen fits", async (size) => {
+  const page = await openWindow(size);
   await page.addInitScript(() => {
     Math.random = () => 0.99999; // Random goes to the last word: a four-digit counter
   });
@@ -154,7 +184,7 @@ test.each(windowSizes)("at $width x $height every screen fits", async (size) => 
   await expect.poll(() => page.locator("#learn-exercise-select option").count(), { timeout: 20_000 }).toBe(6);
   await page.selectOption("#learn-exercise-select", "5");
   await expect.poll(() => page.getByTestId("exercise-text").textContent()).toBe(kaWithI);
-  await expectTopBarClear(page, size.width);
+  await expectTopBarClear(page, size);
   await checkTypingStates(page, size, "[data-testid=exercise-card]");
 
   await page.goto("/dictionary/learn/");
@@ -163,7 +193,7 @@ test.each(windowSizes)("at $width x $height every screen fits", async (size) => 
     await expect.poll(() => page.getByTestId("practice-counter").textContent(), { timeout: 20_000 }).toBe("4572 / 4572|Done: 0");
   }
   await page.getByTestId("practice-card").waitFor();
-  await expectTopBarClear(page, size.width);
+  await expectTopBarClear(page, size);
   await checkTypingStates(page, size, "[data-testid=practice-card]");
 
   for (const menu of ["/", "/learn-typing/", "/game/"]) await checkMenu(page, menu, size);
@@ -191,12 +221,12 @@ const learnerTexts = JSON.stringify({
 });
 
 /**
- * What the floating theme button covers: every element under its disc that paints something (a background,
+ * What the floating buttons cover: every element under their discs that paints something (a background,
  * a border, a picture or text of its own), leaving aside the page frame it floats over. Scrolling areas are
  * scrolled to their end first, so content that can be scrolled clear of the button counts as clear.
  */
-function coveredByThemeButton(page: Page): Promise<string[]> {
-  return page.evaluate(() => {
+function coveredByFloatingButtons(page: Page): Promise<string[]> {
+  return page.evaluate((buttons) => {
     for (const element of document.querySelectorAll<HTMLElement>(".app-content *")) {
       if (/(auto|scroll)/.test(getComputedStyle(element).overflowY)) element.scrollTop = element.scrollHeight;
     }
@@ -220,23 +250,24 @@ function coveredByThemeButton(page: Page): Promise<string[]> {
         ["top", "right", "bottom", "left"].some((side) => parseFloat(style.getPropertyValue(`border-${side}-width`)) > 0)
       );
     };
-    const toggle = document.querySelector(".theme-toggle")!;
-    const { left, top, width } = toggle.getBoundingClientRect();
-    const radius = width / 2;
     const covered = new Set<string>();
-    for (let dx = -radius; dx <= radius; dx += 4) {
-      for (let dy = -radius; dy <= radius; dy += 4) {
-        if (dx * dx + dy * dy > radius * radius) continue;
-        const [x, y] = [left + radius + dx, top + radius + dy];
-        for (const element of document.elementsFromPoint(x, y)) {
-          if (toggle.contains(element) || frame.has(element.tagName)) continue;
-          if (frameClasses.some((name) => element.classList.contains(name))) continue;
-          if (element.closest(".app-content") && paints(element, x, y)) covered.add(String(element.getAttribute("class") ?? element.tagName));
+    for (const toggle of buttons.map((selector) => document.querySelector(selector)!)) {
+      const { left, top, width } = toggle.getBoundingClientRect();
+      const radius = width / 2;
+      for (let dx = -radius; dx <= radius; dx += 4) {
+        for (let dy = -radius; dy <= radius; dy += 4) {
+          if (dx * dx + dy * dy > radius * radius) continue;
+          const [x, y] = [left + radius + dx, top + radius + dy];
+          for (const element of document.elementsFromPoint(x, y)) {
+            if (toggle.contains(element) || frame.has(element.tagName)) continue;
+            if (frameClasses.some((name) => element.classList.contains(name))) continue;
+            if (element.closest(".app-content") && paints(element, x, y)) covered.add(String(element.getAttribute("class") ?? element.tagName));
+          }
         }
       }
     }
     return [...covered];
-  });
+  }, floatingButtons);
 }
 
 /** The figures of a game's statistics whose content does not fit their box. */
@@ -255,24 +286,24 @@ const games = [
   { path: "/game/underwater/", start: "Start Sea Animal Typing" },
 ];
 
-test.each(windowSizes)("at $width x $height the theme button covers nothing of a game, from menu to result", async (size) => {
-  const page = await app.newPage({ viewport: size });
+test.each(windowSizes)("at $width x $height with $textSize text ($theme) the floating buttons cover nothing of a game, from menu to result", async (size) => {
+  const page = await openWindow(size);
   await page.clock.install();
   await answerDictionary(page, { body: records });
   for (const { path, start } of games) {
     await page.goto(path);
     const startButton = page.getByRole("button", { name: start });
     await expect.poll(() => startButton.isEnabled(), { timeout: 20_000 }).toBe(true);
-    expect.soft(await coveredByThemeButton(page), `${path} menu`).toEqual([]);
+    expect.soft(await coveredByFloatingButtons(page), `${path} menu`).toEqual([]);
 
     await startButton.click();
     // Past the racing game's countdown, with targets on every field.
     await page.clock.runFor(4_000);
-    expect.soft(await coveredByThemeButton(page), `${path} playing`).toEqual([]);
+    expect.soft(await coveredByFloatingButtons(page), `${path} playing`).toEqual([]);
     expect.soft(await cutOffFigures(page), `${path} playing`).toEqual([]);
 
     await page.clock.runFor(100_000);
     await page.getByRole("button", { name: /Play Again|Race Again/ }).waitFor();
-    expect.soft(await coveredByThemeButton(page), `${path} result`).toEqual([]);
+    expect.soft(await coveredByFloatingButtons(page), `${path} result`).toEqual([]);
   }
 }, 240_000);

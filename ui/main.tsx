@@ -1,10 +1,12 @@
 // The shared style sheet comes first, so that a screen's own rules follow it.
 import "./shell/styles/index.css";
 import { requestDictionaryOnRouteEntry } from "./app/dictionaryOnEntry.ts";
+import { textSizeStore } from "./app/textSizeStore.ts";
 import { themeStore } from "./app/themeStore.ts";
 import { suppressPageContextMenu } from "./shell/pageContextMenu.ts";
 
 themeStore.start();
+textSizeStore.start();
 requestDictionaryOnRouteEntry();
 document.addEventListener("contextmenu", suppressPageContextMenu);
 

@@ -1,42 +1,23 @@
+import { createSettingStore, type SettingEnvironment, type SettingStore } from "./settingStore.ts";
 import { decideStartTheme, initialTheme, oppositeTheme, themeStorageKey, type Theme } from "./theme.ts";
 
 /** What the theme needs from its surroundings; the browser's is below, tests pass their own. */
-export interface ThemeEnvironment {
-  readStored(): string | null;
-  writeStored(theme: Theme): void;
+export interface ThemeEnvironment extends SettingEnvironment<Theme> {
   systemPrefersDark(): boolean;
-  show(theme: Theme): void;
 }
 
-export interface ThemeStore {
-  /** Decides the start-up theme once per load; must run before the first toggle. */
-  start(): void;
+export interface ThemeStore extends Omit<SettingStore<Theme>, "step"> {
   toggle(): void;
-  getSnapshot(): Theme;
-  subscribe(listener: () => void): () => void;
 }
 
 export function createThemeStore(environment: ThemeEnvironment): ThemeStore {
-  let theme = initialTheme;
-  const listeners = new Set<() => void>();
-
-  // The stored value has been read before this first write, so a stored "dark" survives start-up.
-  function apply(next: Theme) {
-    theme = next;
-    environment.show(next);
-    environment.writeStored(next);
-    for (const listener of listeners) listener();
-  }
-
-  return {
-    start: () => apply(decideStartTheme(environment.readStored(), environment.systemPrefersDark())),
-    toggle: () => apply(oppositeTheme(theme)),
-    getSnapshot: () => theme,
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
-  };
+  const store = createSettingStore(
+    initialTheme,
+    (stored) => decideStartTheme(stored, environment.systemPrefersDark()),
+    oppositeTheme,
+    environment,
+  );
+  return { ...store, toggle: store.step };
 }
 
 const browserEnvironment: ThemeEnvironment = {
