@@ -96,7 +96,18 @@ export function lessonTextKeys(session: Session): KeySource {
       // key it sent have been lost.
       exercise ??= await waitFor<Exercise>(
         session,
-        `const found = ${lessonExercise}; return found && (${!fresh} || found.typed !== found.text) ? found : null;`,
+        `const found = ${lessonExercise};
+         if (found && ${fresh} && found.typed === found.text) {
+           // Return keeps the level's last exercise (the profile, and with it the place, outlives a run):
+           // go back to the first, as a learner would with the exercise list.
+           const list = document.querySelector("#learn-exercise-select");
+           if (list && list.selectedIndex === list.options.length - 1) {
+             list.value = list.options[0].value;
+             list.dispatchEvent(new Event("change", { bubbles: true }));
+           }
+           return null;
+         }
+         return found;`,
         "the lesson's exercise text",
       );
       if (exercise.typed === exercise.text) return null;
