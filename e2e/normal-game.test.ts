@@ -52,7 +52,7 @@ async function typingInField(): Promise<{ page: Page; field: Locator }> {
 test("a completed text scores 10 and raises one toast, and the round ends after 60 seconds", async () => {
   const page = await app.newPage();
   await openGameOnFakeClock(page);
-  await poll(() => page.locator(".normal-game-placeholder").textContent()).toBe("Ready to test your speed? Hit Start Game!");
+  await poll(() => page.locator(".normal-game-placeholder > p").textContent()).toBe("Ready to test your speed? Hit Start Game!");
 
   await roundButton(page).click();
   await poll(() => roundButton(page).textContent()).toBe("Running...");
@@ -74,7 +74,7 @@ test("a completed text scores 10 and raises one toast, and the round ends after 
   await page.clock.runFor(10_000);
   await poll(() => chip(page, "Time")).toBe("0s");
   await poll(() => roundButton(page).textContent()).toBe("Play Again");
-  expect(await page.locator(".normal-game-placeholder").textContent()).toBe("Great session! Start a new game to practice more.");
+  expect(await page.locator(".normal-game-placeholder > p").textContent()).toBe("Great session! Start a new game to practice more.");
   expect(await page.locator(".normal-game-status").textContent()).toBe("Round finished! Check your results above.");
   expect(await chip(page, "Score")).toBe("10");
 });

@@ -203,8 +203,8 @@ test.each(windowSizes)("at $width x $height with $textSize text ($theme) every s
   await page.getByRole("button", { name: "Add a text" }).click();
   await page.getByRole("textbox", { name: /Karen text/ }).fill(`${kaWithI}\u103A`);
   await page.getByTestId("text-check").waitFor();
-  await expectTopBarClear(page, size.width);
-  expect(await coveredByThemeButton(page)).toEqual([]);
+  await expectTopBarClear(page, size);
+  expect(await coveredByFloatingButtons(page)).toEqual([]);
 }, 240_000);
 
 // Three saved texts, the first with a title too long for one line.
