@@ -134,17 +134,17 @@ export function MyTextsScreen() {
     <ScreenFrame heading="My Texts" back={myTextsBackLink} controls={controls}>
       <div className="page-body mytexts-body animate-fade-in">
         {notice !== undefined && (
-          <p className="mytexts-message mytexts-message-error" role="status">
+          <p className="mytexts-message outcome-message outcome-message-error" role="status">
             {notice}
           </p>
         )}
         {message !== undefined && (
-          <p className={message.error ? "mytexts-message mytexts-message-error" : "mytexts-message"} role="status">
+          <p className={message.error ? "mytexts-message outcome-message outcome-message-error" : "mytexts-message outcome-message"} role="status">
             {message.text}
           </p>
         )}
         {deleted.map((gone) => (
-          <p key={gone.id} className="mytexts-message mytexts-undo" role="status">
+          <p key={gone.id} className="mytexts-message outcome-message mytexts-undo" role="status">
             Deleted {gone.title}.{" "}
             <button type="button" className="modern-button mytexts-button" aria-label={`Undo deleting ${gone.title}`} onClick={() => void undo(gone)}>
               Undo

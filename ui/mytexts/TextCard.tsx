@@ -39,7 +39,7 @@ function RenameForm({ title, onRename, onDone }: { title: string; onRename: Text
         Cancel
       </button>
       {problem !== undefined && (
-        <p className="mytexts-message mytexts-message-error" role="alert">
+        <p className="mytexts-message outcome-message outcome-message-error" role="alert">
           {problem}
         </p>
       )}

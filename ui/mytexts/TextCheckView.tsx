@@ -43,7 +43,7 @@ function markedText(text: string, offsets: readonly { readonly offset: number; r
 export function TextCheckView({ check }: { readonly check: TextCheck }) {
   if (check.kind === "refused") {
     return (
-      <p className="mytexts-message mytexts-message-error" role="alert">
+      <p className="mytexts-message outcome-message outcome-message-error" role="alert">
         This text cannot be saved. {check.reason}
       </p>
     );

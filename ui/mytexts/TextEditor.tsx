@@ -80,7 +80,7 @@ export function TextEditor({ mode, initialText = "", onSave, onCancel }: TextEdi
         />
       </div>
       {problem !== undefined && (
-        <p className="mytexts-message mytexts-message-error" role="alert">
+        <p className="mytexts-message outcome-message outcome-message-error" role="alert">
           {problem}
         </p>
       )}

@@ -90,7 +90,7 @@ export function ProgressActions({ recorder }: { readonly recorder: ProgressRecor
         <ResetControl onReset={reset} />
       </div>
       {message !== undefined && (
-        <p className={message.error ? "progress-message progress-message-error" : "progress-message"} role="status">
+        <p className={message.error ? "progress-message outcome-message outcome-message-error" : "progress-message outcome-message"} role="status">
           {message.text}
         </p>
       )}

@@ -22,12 +22,12 @@ export function ProgressScreen() {
     <ScreenFrame heading="Progress" back={progressBackLink}>
       <div className="page-body progress-body animate-fade-in">
         {notice !== undefined && (
-          <p className="progress-message progress-message-error" role="status">
+          <p className="progress-message outcome-message outcome-message-error" role="status">
             {notice}
           </p>
         )}
         {unsavedBecause !== undefined && (
-          <p className="progress-message progress-message-error" role="status">
+          <p className="progress-message outcome-message outcome-message-error" role="status">
             Your latest progress could not be saved ({unsavedBecause}).
           </p>
         )}
