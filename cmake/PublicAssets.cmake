@@ -55,7 +55,15 @@ lumbrasa_render_picture("${CMAKE_SOURCE_DIR}/assets/background.svg"
   "${LUMBRASA_PUBLIC_DIR}/images/background-1440.png" 1440 959 rgb)
 lumbrasa_render_picture("${CMAKE_SOURCE_DIR}/assets/karen_flag.svg"
   "${LUMBRASA_PUBLIC_DIR}/images/karen_flag.png" 1200 698 rgba)
+# The flag at the 84 px the home header draws it, and twice that for dense screens: the page picks one of
+# these, so the full picture is never decoded (3.3 MB) to show a thumbnail.
+lumbrasa_render_picture("${CMAKE_SOURCE_DIR}/assets/karen_flag.svg"
+  "${LUMBRASA_PUBLIC_DIR}/images/karen_flag-84.png" 84 49 rgba)
+lumbrasa_render_picture("${CMAKE_SOURCE_DIR}/assets/karen_flag.svg"
+  "${LUMBRASA_PUBLIC_DIR}/images/karen_flag-168.png" 168 98 rgba)
 list(APPEND LUMBRASA_PUBLIC_FILES
   "${LUMBRASA_PUBLIC_DIR}/images/background.png"
   "${LUMBRASA_PUBLIC_DIR}/images/background-1440.png"
-  "${LUMBRASA_PUBLIC_DIR}/images/karen_flag.png")
+  "${LUMBRASA_PUBLIC_DIR}/images/karen_flag.png"
+  "${LUMBRASA_PUBLIC_DIR}/images/karen_flag-84.png"
+  "${LUMBRASA_PUBLIC_DIR}/images/karen_flag-168.png")

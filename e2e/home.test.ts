@@ -59,6 +59,24 @@ test("the home screen shows the brand header, both cards and the footer", async 
   expect(errors).toEqual([]);
 });
 
+test("the home flag is decoded at the size it is drawn, from a copy of the same picture", async () => {
+  const page = await app.newPage();
+  await page.goto("/");
+  const flag = page.locator(".brand-header img");
+
+  const decoded = () =>
+    flag.evaluate((image: HTMLImageElement) => ({ natural: image.naturalWidth, ratio: image.naturalWidth / image.naturalHeight }));
+  await expect.poll(async () => (await decoded()).natural).toBeGreaterThan(0);
+  const { natural, ratio } = await decoded();
+  const drawn = (await flag.boundingBox())!;
+
+  // Sharp on this screen, and far from the full 1200 px picture's memory.
+  expect(natural).toBeGreaterThanOrEqual(drawn.width);
+  expect(natural).toBeLessThanOrEqual(2 * drawn.width);
+  expect(ratio).toBeCloseTo(1200 / 698, 1);
+  expect(drawn.width / drawn.height).toBeCloseTo(1200 / 698, 1);
+});
+
 test("the cards lead to the two sub-menus in the same window and their back links lead home", async () => {
   const page = await app.newPage();
   await page.goto("/");

@@ -100,6 +100,26 @@ describe("typing an exercise", () => {
     await page.keyboard.press("c");
     await expect.poll(async () => (await litKeys(page)).sort()).toEqual(["ShiftLeft", "h"]);
   });
+
+  test("while keys come the keys light and the progress bar moves at once, and ease again once keys rest", async () => {
+    const page = await app.newPage();
+    await page.clock.install();
+    await answerDictionary(page, { status: 404, text: "missing" });
+    await page.goto("/learn/");
+    await expect.poll(() => exerciseText(page)).toBe(builtinLessons.beginner[0]);
+    const easing = () =>
+      page
+        .locator(".osk-key, .lesson-progress-fill")
+        .evaluateAll((parts) => [...new Set(parts.map((part) => getComputedStyle(part).transitionDuration))]);
+    await expect.poll(easing).toEqual(["0.1s"]);
+
+    await page.keyboard.press("u");
+    await expect.poll(() => progressBadge(page)).not.toBe("0%");
+    expect(await easing()).toEqual(["0s"]);
+
+    await page.clock.runFor(1000);
+    await expect.poll(easing).toEqual(["0.1s"]);
+  });
 });
 
 describe("layout", () => {

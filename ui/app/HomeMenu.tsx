@@ -23,7 +23,14 @@ export function HomeMenu() {
     <div className="menu-page">
       <div className="menu-page-inner">
         <header className="brand-header">
-          <img src="/images/karen_flag.png" alt="Lumbrasa Typing Tutor" loading="lazy" width={128} height={128} />
+          <img
+            src="/images/karen_flag.png"
+            srcSet="/images/karen_flag-84.png 1x, /images/karen_flag-168.png 2x"
+            alt="Lumbrasa Typing Tutor"
+            loading="lazy"
+            width={128}
+            height={128}
+          />
           <h1 className="brand-title">Lumbrasa Typing Tutor</h1>
           <p className="brand-subtitle">West Pwo-Karen Unicode</p>
           <p className="brand-subtitle">Master Lumbrasa Unicode typing with structured lessons and fun games</p>

@@ -11,17 +11,16 @@ const clauseMark = "\u104A"; // ၊ ends a clause
 /** Closing quotes and brackets stay with the sentence they close. */
 const closing = /^[\p{Pe}\p{Pf}"']$/u;
 
-/** The pieces of `line` after each of `marks` and the closing punctuation that follows it; joined, `line` again. */
-function cutAfterMarks(line: string, marks: string): string[] {
+/** The pieces of `line` after each `mark` and the closing punctuation that follows it; joined, `line` again. */
+function cutAfterMarks(line: string, mark: string): string[] {
   const pieces: string[] = [];
   let start = 0;
-  for (let position = 0; position < line.length; position += 1) {
-    if (!marks.includes(line.charAt(position))) continue;
-    let end = position + 1;
+  // indexOf, not a test of every character: texts run to many thousands of characters.
+  for (let found = line.indexOf(mark); found >= 0; found = line.indexOf(mark, start)) {
+    let end = found + mark.length;
     while (end < line.length && closing.test(line.charAt(end))) end += 1;
     pieces.push(line.slice(start, end));
     start = end;
-    position = end - 1;
   }
   if (start < line.length) pieces.push(line.slice(start));
   return pieces;

@@ -16,12 +16,22 @@ export interface LearnerTextStats {
 
 type StatsOf = (screen: ProgressScreen, level: string, itemId: string) => ItemStats | undefined;
 
+/** The progress ids of a text's exercises, worked out once per list: the store keeps a text's list while the text stays. */
+const idsByExercises = new WeakMap<readonly string[], readonly string[]>();
+function exerciseIds(exercises: readonly string[]): readonly string[] {
+  let ids = idsByExercises.get(exercises);
+  if (ids === undefined) {
+    ids = exercises.map(progressItemId);
+    idsByExercises.set(exercises, ids);
+  }
+  return ids;
+}
+
 /** The text's results as `statsOf` (the progress store's) keeps them; undefined for a text never practised. */
 export function learnerTextStats(text: LearnerText, statsOf: StatsOf): LearnerTextStats | undefined {
-  const perExercise = text.exercises.map((exercise) => {
-    const id = progressItemId(exercise);
-    return learnerTextScreens.flatMap((screen) => statsOf(screen, learnerTextsLevel, id) ?? []);
-  });
+  const perExercise = exerciseIds(text.exercises).map((id) =>
+    learnerTextScreens.flatMap((screen) => statsOf(screen, learnerTextsLevel, id) ?? []),
+  );
   const all = perExercise.flat();
   if (all.length === 0) return undefined;
   return {

@@ -41,10 +41,10 @@ const blockedNotice =
 
 /** The practised form of a stored text; made once per stored text, so the list keeps its objects while they stay. */
 const practised = new WeakMap<SavedText, LearnerText>();
-function learnerTextOf(saved: SavedText): LearnerText {
+function learnerTextOf(saved: SavedText, exercises: readonly string[]): LearnerText {
   let text = practised.get(saved);
   if (text === undefined) {
-    text = { id: saved.id, title: saved.title, text: saved.text, exercises: splitIntoExercises(saved.text), addedAt: saved.addedAt };
+    text = { id: saved.id, title: saved.title, text: saved.text, exercises, addedAt: saved.addedAt };
     practised.set(saved, text);
   }
   return text;
@@ -57,6 +57,11 @@ function learnerTextOf(saved: SavedText): LearnerText {
 export class LearnerTextStore {
   private record: LearnerTextRecord = emptyLearnerTexts;
   private snapshot: readonly LearnerText[] = [];
+  /**
+   * The exercises of each text kept, by its content: cutting is the costly part of reading the store, and a
+   * text that a rename or another copy's record leaves as it was is not cut again.
+   */
+  private exercisesByText = new Map<string, readonly string[]>();
   private readonly listeners = new Set<() => void>();
   private readonly copyName: string;
   private writes = 0;
@@ -200,7 +205,13 @@ export class LearnerTextStore {
 
   private use(record: LearnerTextRecord): void {
     this.record = record;
-    this.snapshot = record.texts.map(learnerTextOf);
+    const exercisesByText = new Map<string, readonly string[]>();
+    this.snapshot = record.texts.map((saved) => {
+      const exercises = exercisesByText.get(saved.text) ?? this.exercisesByText.get(saved.text) ?? splitIntoExercises(saved.text);
+      exercisesByText.set(saved.text, exercises);
+      return learnerTextOf(saved, exercises);
+    });
+    this.exercisesByText = exercisesByText;
     this.notify();
   }
 
