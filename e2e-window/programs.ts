@@ -1,6 +1,6 @@
 // The real program under Xvfb for the real-window tests: one X server per test file, fresh profiles, the
 // program driven through WebKitWebDriver or started on its own, and everything ended with the file.
-import { execFile } from "node:child_process";
+import { execFile, spawn } from "node:child_process";
 import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -119,24 +119,75 @@ export async function nextStillPicture(before: string, what: string): Promise<st
   );
 }
 
+const onDisplay = () => ({ env: { ...process.env, DISPLAY: xServer.display } });
+const xdotool = (...args: string[]) => run("xdotool", args, onDisplay());
+
+/** The id of the visible window titled `title`; "" while there is none. */
+async function visibleWindow(title: string): Promise<string> {
+  // xdotool fails when it finds nothing.
+  const found = await xdotool("search", "--onlyvisible", "--name", `^${title}$`).catch(() => ({ stdout: "" }));
+  return found.stdout.trim().split("\n")[0] ?? "";
+}
+
+/** Gives the keyboard to the window `windowId`, as a window manager would when it is clicked or opens. */
+export async function giveKeyboardTo(windowId: string, what: string): Promise<void> {
+  await eventually(
+    async () => {
+      await xdotool("windowfocus", windowId);
+      return (await xdotool("getwindowfocus")).stdout.trim() === windowId || undefined;
+    },
+    `the keyboard in ${what}`,
+    [xServer],
+    30,
+  );
+}
+
+/** Puts `text` on the clipboard of the test's X server; xclip keeps serving it from the background. */
+function copyToClipboard(text: string): Promise<void> {
+  return new Promise((resolve, reject) => {
+    const copying = spawn("xclip", ["-selection", "clipboard", "-i"], { ...onDisplay(), stdio: ["pipe", "ignore", "ignore"] });
+    copying.once("error", reject);
+    copying.once("exit", (code) => (code === 0 ? resolve() : reject(new Error(`xclip exited with ${code}`))));
+    copying.stdin.end(text);
+  });
+}
+
 /**
- * Answers the program's file dialog titled `title` with `path`, as a learner types it into the name field;
- * an open dialog shows that field only once asked (Ctrl+L), and until then Enter goes to its file list.
+ * Pastes `path` into the focused name field; resolves once the field holds exactly that, or throws what it
+ * holds. Pasted, not typed: while a typed path is on its way, the field's completion pops up a list of the
+ * folders that match so far (in a busy /tmp, many), and the Enter that follows only closes that list.
+ */
+async function pasteIntoNameField(path: string, kind: "save" | "open"): Promise<true> {
+  await copyToClipboard(path);
+  // An open dialog shows its name field only once asked (Ctrl+L); until then keys search its file list.
+  if (kind === "open") await xdotool("key", "--clearmodifiers", "ctrl+l");
+  await xdotool("key", "--clearmodifiers", "ctrl+a", "ctrl+v");
+  // Selecting all of the field's text makes it the primary selection, where it can be read back.
+  await xdotool("key", "--clearmodifiers", "ctrl+a");
+  // The dialog takes the keys and the clipboard in its own time.
+  return eventually(
+    async () => {
+      const held = (await run("xclip", ["-o", "-selection", "primary"], onDisplay())).stdout;
+      if (held !== path) throw new Error(`the field holds ${JSON.stringify(held)}`);
+      return true as const;
+    },
+    "the pasted path in the name field",
+    [xServer],
+    10,
+  );
+}
+
+/**
+ * Answers the program's file dialog titled `title` with `path`, as a learner pastes it into the name field.
+ * Each step waits, within a bound, for the state it needs: no window manager runs here, so the dialog gets
+ * the keyboard only when the test gives it, and keys sent while the dialog still builds itself are lost.
  */
 export async function answerFileDialog(title: string, path: string, kind: "save" | "open" = "save"): Promise<void> {
-  const display = { env: { ...process.env, DISPLAY: xServer.display } };
-  const dialog = await eventually(
-    async () => (await run("xdotool", ["search", "--onlyvisible", "--name", `^${title}$`], display).catch(() => ({ stdout: "" }))).stdout.trim().split("\n")[0] || undefined,
-    `the dialog "${title}"`,
-    [xServer],
-  );
-  // Keys typed while the dialog still reads its first folder may be lost.
-  await nextStillPicture("", `the dialog "${title}" to settle`);
-  await run("xdotool", ["windowfocus", "--sync", dialog], display);
-  if (kind === "open") await run("xdotool", ["key", "--clearmodifiers", "ctrl+l"], display);
-  await run("xdotool", ["key", "--clearmodifiers", "ctrl+a"], display);
-  await run("xdotool", ["type", "--delay", "20", path], display);
-  await run("xdotool", ["key", "Return"], display);
+  const dialog = await eventually(async () => (await visibleWindow(title)) || undefined, `the dialog "${title}"`, [xServer]);
+  await giveKeyboardTo(dialog, `the dialog "${title}"`);
+  await eventually(() => pasteIntoNameField(path, kind), `${JSON.stringify(path)} in the dialog "${title}"`, [xServer], 90);
+  await xdotool("key", "Return");
+  await eventually(async () => (await visibleWindow(title)) === "" || undefined, `the dialog "${title}" to close`, [xServer], 60);
 }
 
 /** Starts the program on its own; it ends with the test at the latest. */

@@ -94,9 +94,13 @@ test("the pulses hold still while keys come, through a finished text, and go on 
   // The next text's dot is new, yet keys have not rested: every pulse stays still.
   await poll(() => page.locator(".animate-pulse").count()).toBe(3);
   expect(await pulses()).toEqual(["paused"]);
+  // The text's progress bar is set at once as well, and eases again with the pulses.
+  const barEasing = () => page.locator(".timed-exercise-progress-bar").evaluate((bar) => getComputedStyle(bar).transitionDuration);
+  expect(await barEasing()).toBe("0s");
 
   await page.clock.runFor(1000);
   await poll(pulses).toEqual(["running"]);
+  expect(await barEasing()).toBe("0.3s");
 });
 
 test("a text finished while the previous toast is still leaving raises its own toast", async () => {

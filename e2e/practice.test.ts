@@ -64,6 +64,24 @@ test("Backspace removes a whole cluster and the keyboard lights the next key", a
   await expect.poll(() => typed(page)).toBe("Start typing...");
 });
 
+test("while keys come the typed boxes change colour at once, and ease again once keys rest", async () => {
+  const page = await app.newPage();
+  await page.clock.install();
+  await answerDictionary(page, { body: records });
+  await page.goto("/dictionary/learn/");
+  await expect.poll(() => counter(page)).toBe("1 / 3|Done: 0");
+  const easing = () =>
+    page.locator(".dict-char-box").evaluateAll((boxes) => [...new Set(boxes.map((box) => getComputedStyle(box).transitionDuration))]);
+  await expect.poll(easing).toEqual(["0.1s"]);
+
+  await pressTextKeys(page, words[0]!.slice(0, 1));
+  await expect.poll(() => page.locator(".dict-char-box-correct").count()).toBe(1);
+  expect(await easing()).toEqual(["0s"]);
+
+  await page.clock.runFor(1000);
+  await expect.poll(easing).toEqual(["0.1s"]);
+});
+
 test("Next, Prev, Random and Retry move between words; a retyped word counts again", async () => {
   const page = await openPractice();
   await expect.poll(() => counter(page)).toBe("1 / 3|Done: 0");

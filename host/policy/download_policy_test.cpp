@@ -64,5 +64,27 @@ TEST(OwnDataDownload, MatchesTheOriginsCaseExactly) {
                                  "http://lumbrasa.localhost/progress/"));
 }
 
+TEST(DownloadOutcomeScript, TellsThePageWhereTheFileWentOrWhyNot) {
+  struct Outcome {
+    DownloadOutcome outcome;
+    std::string detail;
+  };
+  for (
+      const auto& [outcome, detail] : {
+          Outcome{{true, "C:\\Users\\learner\\Documents\\progress.json", ""},
+                  R"({ saved: true, where: "C:\\Users\\learner\\Documents\\progress.json", reason: "" })"},
+          // Quotes and control characters in a name cannot end the string or the script.
+          Outcome{
+              {false, "D:\\\"odd\"\n\x01name.json", "the file could not be written"},
+              R"({ saved: false, where: "D:\\\"odd\"\u000a\u0001name.json", reason: "the file could not be written" })"},
+          Outcome{{true, "/home/learner/\xE1\x80\x80.json", ""},
+                  "{ saved: true, where: \"/home/learner/\xE1\x80\x80.json\", reason: \"\" }"},
+      }) {
+    SCOPED_TRACE(outcome.where);
+    EXPECT_EQ(downloadOutcomeScript(outcome),
+              "window.dispatchEvent(new CustomEvent(\"lumbrasa-download\", { detail: " + detail + " }));");
+  }
+}
+
 }  // namespace
 }  // namespace lumbrasa

@@ -1,5 +1,6 @@
 import { useSyncExternalStore, type ReactNode } from "react";
 import { useLocation } from "react-router";
+import { LiveAnnouncer } from "../shell/LiveAnnouncer.tsx";
 import { MenuFooter } from "./MenuFooter.tsx";
 import { initialTextSize } from "./textSize.ts";
 import { TextSizeToggle } from "./TextSizeToggle.tsx";
@@ -19,7 +20,9 @@ export function AppFrame({ children }: { children: ReactNode }) {
   // The display buttons float in a corner; after the screen in the document, they come last by Tab too.
   return (
     <div className="app-layout">
-      <main className="app-content">{children}</main>
+      <main className="app-content">
+        <LiveAnnouncer>{children}</LiveAnnouncer>
+      </main>
       {pathname === "/" && <MenuFooter />}
       <aside aria-label="Display settings">
         <TextSizeToggle size={textSize} onStep={textSizeStore.step} />

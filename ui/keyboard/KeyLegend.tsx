@@ -20,9 +20,9 @@ export const KeyLegend = memo(function KeyLegend({ layoutKey }: KeyLegendProps) 
   return (
     <span className="osk-legend">
       <span className="osk-legend-us">{shiftedKeyValues[layoutKey]}</span>
-      <span className="osk-legend-upper">{legibleLabel(upper)}</span>
+      <span className="osk-legend-upper" lang="pwo">{legibleLabel(upper)}</span>
       <span className="osk-legend-us">{layoutKey}</span>
-      <span className="osk-legend-lower">{legibleLabel(lower)}</span>
+      <span className="osk-legend-lower" lang="pwo">{legibleLabel(lower)}</span>
     </span>
   );
 });

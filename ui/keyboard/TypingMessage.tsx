@@ -18,7 +18,9 @@ export function TypingMessage({ target, typing, nextItem, lastItemHint }: Typing
       {typing.completed && <CompletionMessage nextItem={nextItem} lastItemHint={lastItemHint} />}
       {untypable !== undefined && (
         <p className={typing.lastKeyCorrect ? "typing-insert-hint" : "typing-insert-hint dict-error-msg"} role="status">
-          No key types <span className="typing-insert-char">{standalone(untypable)}</span> on this layout: press{" "}
+          No key types <span className="typing-insert-char" lang="pwo">
+            {standalone(untypable)}
+          </span> on this layout: press{" "}
           <kbd className="key-cap">{insertKeyLegend}</kbd> to insert it
         </p>
       )}

@@ -1,23 +1,36 @@
 import { memo } from "react";
-import { drawnStretch, placedCodePoints } from "../keyboard/codePoints.ts";
+import { drawnStretch } from "../keyboard/codePoints.ts";
+import { progressPercent } from "../keyboard/typingStep.ts";
+import { TargetLetters } from "../keyboard/TargetLetters.tsx";
 
 function characterClass(position: number, character: string, typed: string): string {
   if (position < typed.length) return typed[position] === character ? "dict-char-correct" : "dict-char-wrong";
   return position === typed.length ? "dict-char-current" : "dict-char-pending";
 }
 
-/** The exercise text, one box per code point so that combining marks stand beside their base. */
-export const ExerciseText = memo(function ExerciseText({ text, typed }: { text: string; typed: string }) {
-  const { start, end } = drawnStretch(text.length, typed.length);
+/** For readers: what the colours of the boxes show, the typed part of the drawn text and how far along. */
+function TypedSoFar({ text, typed }: { text: string; typed: string }) {
+  const typedInStretch = typed.slice(drawnStretch(text.length, typed.length).start);
   return (
-    <div className="dict-target-word lesson-target-word" data-testid="exercise-text">
-      {start > 0 && <span aria-hidden="true">…</span>}
-      {placedCodePoints(text, start, end).map(({ character, offset }) => (
-        <span key={offset} className={characterClass(offset, character, typed)} data-space={character === " " || undefined}>
-          {character}
-        </span>
-      ))}
-      {end < text.length && <span aria-hidden="true">…</span>}
-    </div>
+    <span className="visually-hidden" data-testid="exercise-typed-read">
+      {typedInStretch === "" ? "Nothing typed yet" : <>Typed: <span lang="pwo">{typedInStretch}</span></>}
+      {`, ${progressPercent(text, typed)}% done.`}
+    </span>
+  );
+}
+
+/** The exercise text, each code point coloured by how it was typed. */
+export const ExerciseText = memo(function ExerciseText({ text, typed }: { text: string; typed: string }) {
+  return (
+    <>
+      <TargetLetters
+        text={text}
+        typedLength={typed.length}
+        className="dict-target-word lesson-target-word"
+        testId="exercise-text"
+        letterClass={(offset, character) => characterClass(offset, character, typed)}
+      />
+      <TypedSoFar text={text} typed={typed} />
+    </>
   );
 });

@@ -61,14 +61,16 @@ export function TextCheckView({ check }: { readonly check: TextCheck }) {
           {insertedCounts.map(({ character, count }, index) => (
             <Fragment key={character}>
               {index > 0 && ", "}
-              <span className="mytexts-untypable-char">{standalone(character)}</span> {"\u00D7"} {count}
+              <span className="mytexts-untypable-char" lang="pwo">
+                {standalone(character)}
+              </span> {"\u00D7"} {count}
             </Fragment>
           ))}
           . Press <kbd className="key-cap">{insertKeyLegend}</kbd> to insert each as you type.
         </p>
       )}
       <div className="mytexts-preview" tabIndex={0} role="region" aria-label="The text as it will be saved">
-        {markedText(check.normalised.text, inserted)}
+        <span lang="pwo">{markedText(check.normalised.text, inserted)}</span>
       </div>
       {check.normalised.text.length > longestPreview && (
         <p className="mytexts-note">{`Shown above: the first ${longestPreview.toLocaleString("en")} of ${counted(check.normalised.text.length, "character")}.`}</p>
@@ -76,7 +78,9 @@ export function TextCheckView({ check }: { readonly check: TextCheck }) {
       <p className="mytexts-note">{`Splits into ${counted(exercises.length, "exercise")}:`}</p>
       <ol className="mytexts-exercises" tabIndex={0} aria-label="Exercises">
         {exercises.slice(0, mostListed).map((exercise, index) => (
-          <li key={index}>{exercise}</li>
+          <li key={index} lang="pwo">
+            {exercise}
+          </li>
         ))}
       </ol>
       {exercises.length > mostListed && <p className="mytexts-note">{`and ${counted(exercises.length - mostListed, "more exercise")}.`}</p>}

@@ -68,7 +68,7 @@ export function TextEditor({ mode, initialText = "", onSave, onCancel }: TextEdi
       )}
       <label className="mytexts-field">
         <span>Karen text: paste it here, or open a text file</span>
-        <textarea className="mytexts-input mytexts-textarea" value={raw} onChange={(event) => setRaw(event.target.value)} spellCheck={false} />
+        <textarea className="mytexts-input mytexts-textarea" value={raw} onChange={(event) => setRaw(event.target.value)} spellCheck={false} lang="pwo" />
       </label>
       <div className="mytexts-actions">
         <FileChooserButton

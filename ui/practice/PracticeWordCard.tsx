@@ -1,6 +1,6 @@
 import { Check, Clock } from "lucide-react";
 import { memo } from "react";
-import { drawnStretch, placedCodePoints } from "../keyboard/codePoints.ts";
+import { TargetLetters } from "../keyboard/TargetLetters.tsx";
 import { progressPercent, type TypingState } from "../keyboard/typingStep.ts";
 import { TypingMessage } from "../keyboard/TypingMessage.tsx";
 import { wordCardClass } from "../keyboard/wordCardClass.ts";
@@ -12,17 +12,14 @@ function boxClass(position: number, typedLength: number): string {
 }
 
 const TargetBoxes = memo(function TargetBoxes({ target, typedLength }: { target: string; typedLength: number }) {
-  const { start, end } = drawnStretch(target.length, typedLength);
   return (
-    <div className="dict-target-word-alt" data-testid="practice-target">
-      {start > 0 && <span aria-hidden="true">…</span>}
-      {placedCodePoints(target, start, end).map(({ character, offset }) => (
-        <span key={offset} className={boxClass(offset, typedLength)}>
-          {character}
-        </span>
-      ))}
-      {end < target.length && <span aria-hidden="true">…</span>}
-    </div>
+    <TargetLetters
+      text={target}
+      typedLength={typedLength}
+      className="dict-target-word-alt"
+      testId="practice-target"
+      letterClass={(offset) => boxClass(offset, typedLength)}
+    />
   );
 });
 
@@ -65,7 +62,9 @@ export function PracticeWordCard({ target, typing, isLast }: { target: string; t
         {typing.typed === "" ? (
           <span className="dict-input-placeholder">Start typing...</span>
         ) : (
-          <span className="dict-input-text">{typedTail(typing.typed)}</span>
+          <span className="dict-input-text" lang="pwo">
+            {typedTail(typing.typed)}
+          </span>
         )}
       </div>
       <TypingMessage target={target} typing={typing} nextItem="word" lastItemHint={isLast ? lastWordHint : undefined} />

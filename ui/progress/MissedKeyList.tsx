@@ -20,7 +20,9 @@ export function MissedKeyList({ record }: { readonly record: ProgressRecord }) {
         <ul className="progress-missed" data-testid="progress-missed-keys">
           {missed.map((key) => (
             <li key={key.keyValue}>
-              <span className="progress-missed-key">{key.output}</span>
+              <span className="progress-missed-key" lang="pwo">
+                {key.output}
+              </span>
               <span className="progress-missed-rate">
                 {key.errors} of {key.presses} wrong
               </span>

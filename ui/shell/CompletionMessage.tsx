@@ -1,5 +1,6 @@
 import { Check } from "lucide-react";
 import "./CompletionMessage.css";
+import { useAnnouncement } from "./LiveAnnouncer.tsx";
 import { useUnsavedBecause } from "./progressPort.ts";
 
 export interface CompletionMessageProps {
@@ -11,8 +12,11 @@ export interface CompletionMessageProps {
 /** "Well done! Press Enter or Esc for next …" under a finished text. */
 export function CompletionMessage({ nextItem, lastItemHint }: CompletionMessageProps) {
   const unsavedBecause = useUnsavedBecause();
+  const prompt = lastItemHint ?? `Press Enter or Esc for next ${nextItem}.`;
+  const unsaved = unsavedBecause === undefined ? "" : ` Progress not saved: ${unsavedBecause}.`;
+  useAnnouncement(`Well done! ${prompt}${unsaved}`);
   return (
-    <div className="dict-complete-msg" role="status">
+    <div className="dict-complete-msg">
       <Check size={16} aria-hidden="true" />
       {lastItemHint === undefined ? (
         <>

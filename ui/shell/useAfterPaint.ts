@@ -5,7 +5,7 @@ import { useEffect, useState } from "react";
  * first. With compositing off the window paints one box around everything a frame changed once the pieces
  * are many, so a typed character and a key lit far below it cost a repaint of all that lies between.
  */
-export function useAfterPaint(value: string): string {
+export function useAfterPaint<T extends string | number | boolean>(value: T): T {
   const [shown, setShown] = useState(value);
   useEffect(() => {
     if (shown === value) return;

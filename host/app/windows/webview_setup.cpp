@@ -3,6 +3,8 @@
 #include <shlwapi.h>
 
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "com.h"
@@ -67,6 +69,56 @@ void judgeNavigation(ICoreWebView2* webView, ICoreWebView2NavigationStartingEven
   }
 }
 
+// What the learner is told when an export could not be saved; nothing for their own cancel.
+std::optional<std::string> interruptionReason(COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON reason) {
+  if (reason == COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_USER_CANCELED) return std::nullopt;
+  if (reason >= COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_FILE_FAILED &&
+      reason <= COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_FILE_HASH_MISMATCH) {
+    return "the file could not be written";
+  }
+  return "the saving was interrupted";
+}
+
+// Tells the page how its export ended, once it has; true once it has ended.
+bool reportOutcome(ICoreWebView2* webView, ICoreWebView2DownloadOperation* download) {
+  COREWEBVIEW2_DOWNLOAD_STATE state = COREWEBVIEW2_DOWNLOAD_STATE_IN_PROGRESS;
+  check(download->get_State(&state), "ICoreWebView2DownloadOperation::get_State");
+  if (state == COREWEBVIEW2_DOWNLOAD_STATE_IN_PROGRESS) return false;
+  LPWSTR path = nullptr;
+  check(download->get_ResultFilePath(&path), "ICoreWebView2DownloadOperation::get_ResultFilePath");
+  DownloadOutcome outcome{
+      .saved = state == COREWEBVIEW2_DOWNLOAD_STATE_COMPLETED, .where = takeCoTaskString(path), .reason = ""};
+  if (!outcome.saved) {
+    COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON interruption = COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_NONE;
+    check(download->get_InterruptReason(&interruption),
+          "ICoreWebView2DownloadOperation::get_InterruptReason");
+    const std::optional<std::string> reason = interruptionReason(interruption);
+    if (!reason) return true;
+    outcome.reason = *reason;
+  }
+  check(webView->ExecuteScript(wideOf(downloadOutcomeScript(outcome)).c_str(), nullptr),
+        "ICoreWebView2::ExecuteScript");
+  return true;
+}
+
+// The page that started an export hears how it ended, as on every platform.
+void watchOutcome(ICoreWebView2* webView, ICoreWebView2DownloadOperation* download) {
+  // The token is known only once the handler is added; the handler lets go of the web view when done.
+  auto token = std::make_shared<EventRegistrationToken>();
+  check(download->add_StateChanged(makeHandler<ICoreWebView2StateChangedEventHandler>(
+                                       IID_ICoreWebView2StateChangedEventHandler,
+                                       [view = ComPtr<ICoreWebView2>(webView), token](
+                                           ICoreWebView2DownloadOperation* sender, IUnknown*) {
+                                         return guarded([&] {
+                                           if (reportOutcome(view.Get(), sender))
+                                             sender->remove_StateChanged(*token);
+                                         });
+                                       })
+                                       .Get(),
+                                   token.get()),
+        "ICoreWebView2DownloadOperation::add_StateChanged");
+}
+
 void judgeDownload(ICoreWebView2* webView, ICoreWebView2DownloadStartingEventArgs* args,
                    const WebViewServices& services) {
   ComPtr<ICoreWebView2DownloadOperation> download;
@@ -78,6 +130,7 @@ void judgeDownload(ICoreWebView2* webView, ICoreWebView2DownloadStartingEventArg
     check(args->put_Cancel(TRUE), "ICoreWebView2DownloadStartingEventArgs::put_Cancel");
     return;
   }
+  watchOutcome(webView, download.Get());
   LPWSTR suggested = nullptr;
   check(args->get_ResultFilePath(&suggested), "ICoreWebView2DownloadStartingEventArgs::get_ResultFilePath");
   const std::wstring suggestedPath = wideOf(takeCoTaskString(suggested));

@@ -177,5 +177,45 @@ TEST(Downloads, ThePagesOwnExportIsDroppedWhenTheLearnerCancels) {
   EXPECT_TRUE(own.deferral.completed);
 }
 
+TEST(Downloads, ThePagesOwnExportTellsThePageHowItEnded) {
+  struct Case {
+    const char* name;
+    COREWEBVIEW2_DOWNLOAD_STATE state;
+    COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON reason;
+    std::vector<std::string> scripts;
+  };
+  const std::string event = R"(window.dispatchEvent(new CustomEvent("lumbrasa-download", { detail: )";
+  for (
+      const Case& c : {
+          Case{"saved",
+               COREWEBVIEW2_DOWNLOAD_STATE_COMPLETED,
+               COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_NONE,
+               {event + R"({ saved: true, where: "D:\\backup\\my progress.json", reason: "" } }));)"}},
+          Case{
+              "not written",
+              COREWEBVIEW2_DOWNLOAD_STATE_INTERRUPTED,
+              COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_FILE_ACCESS_DENIED,
+              {event +
+               R"({ saved: false, where: "D:\\backup\\my progress.json", reason: "the file could not be written" } }));)"}},
+          Case{"cancelled by the learner",
+               COREWEBVIEW2_DOWNLOAD_STATE_INTERRUPTED,
+               COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_USER_CANCELED,
+               {}},
+      }) {
+    SCOPED_TRACE(c.name);
+    Guarded guarded;
+    guarded.answer = L"D:\\backup\\my progress.json";
+    FakeDownloadArgs own("blob:http://lumbrasa.localhost/4d0f7c1e-8a7b-4c52-9a0e-2f1d3b6c5e90");
+    own.download.resultFilePath = "D:\\backup\\my progress.json";
+    guarded.webView.downloadStarting->Invoke(&guarded.webView, &own);
+    guarded.runPosted();
+    EXPECT_TRUE(guarded.webView.scripts.empty());  // nothing is said while the file is written
+    own.download.change(COREWEBVIEW2_DOWNLOAD_STATE_IN_PROGRESS);
+    own.download.change(c.state, c.reason);
+    own.download.change(c.state, c.reason);  // said once, however often the state is reported
+    EXPECT_EQ(guarded.webView.scripts, c.scripts);
+  }
+}
+
 }  // namespace
 }  // namespace lumbrasa::windows

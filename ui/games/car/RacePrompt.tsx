@@ -15,7 +15,7 @@ export function RacePrompt({ target, feedback, streak }: { target: string; feedb
     <section className={feedbackClass[feedback]} aria-label="Prompt">
       <CapsLockNotice />
       <span className="race-prompt-label">TYPE THIS CHARACTER</span>
-      <span className="race-prompt-target" data-testid="race-target">
+      <span className="race-prompt-target" data-testid="race-target" lang="pwo">
         {target}
       </span>
       <span className="race-prompt-hint">Esc = Skip Word</span>

@@ -17,7 +17,7 @@ const furthestCarPercent = 95;
 function LaneView({ label, progress, tone }: Lane) {
   const carPercent = Math.min(furthestCarPercent, Math.max(0, progress));
   return (
-    <div className={`race-lane race-lane-${tone}`}>
+    <div className={`race-lane race-lane-${tone}`} aria-hidden="true">
       <span className="race-lane-label">{label}</span>
       <div className="race-road">
         <div className="race-fill" style={{ width: `${progress}%` }} />
@@ -29,10 +29,14 @@ function LaneView({ label, progress, tone }: Lane) {
   );
 }
 
+/** How far each car is, for readers: the moving cars are a picture. */
+const standing = (player: number, computer: number) =>
+  `Race track: you ${Math.round(player)}% of the way, AI ${Math.round(computer)}%`;
+
 /** Two lanes to a checkered finish line: the learner above, the computer below. */
 export function RaceTrack({ player, computer, small = false }: { player: number; computer: number; small?: boolean }) {
   return (
-    <div className={small ? "race-track race-track-small" : "race-track"}>
+    <div className={small ? "race-track race-track-small" : "race-track"} role="img" aria-label={standing(player, computer)}>
       <div className="race-finish-line" />
       <LaneView label="YOU" progress={player} tone="player" />
       <LaneView label="AI" progress={computer} tone="computer" />

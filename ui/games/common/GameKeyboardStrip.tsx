@@ -53,7 +53,11 @@ export const GameKeyboardStrip = memo(function GameKeyboardStrip({
                 "data-key": key,
                 "data-state": state,
               };
-              const label = <span className="field-key-label">{stripKeyLabel(key, shiftedLayer)}</span>;
+              const label = (
+                <span className="field-key-label" lang={isSpecialKey(key) ? undefined : "pwo"}>
+                  {stripKeyLabel(key, shiftedLayer)}
+                </span>
+              );
               if (key === "Shift") {
                 return (
                   <button

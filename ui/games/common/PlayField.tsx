@@ -39,7 +39,8 @@ export function PlayField<Target extends FieldTarget>({
         <CapsLockNotice placement="inside" />
         {scenery}
         {game.round.targets.map((target) => (
-          <div key={target.id} ref={game.targetRef(target.id)} className="field-target">
+          // What moves is the game's picture; a reader gets the round's figures in the top bar instead.
+          <div key={target.id} ref={game.targetRef(target.id)} className="field-target" aria-hidden="true" lang="pwo">
             {renderTarget(target)}
           </div>
         ))}

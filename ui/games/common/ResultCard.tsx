@@ -1,9 +1,10 @@
 import "./games.css";
 import type { ReactNode } from "react";
+import { useAnnouncement } from "../../shell/LiveAnnouncer.tsx";
 
 export interface ResultFigure {
   readonly label: string;
-  readonly value: ReactNode;
+  readonly value: string | number;
 }
 
 interface ResultCardProps {
@@ -11,7 +12,7 @@ interface ResultCardProps {
   /** The badge's picture: a star, a frown, ... */
   readonly icon: ReactNode;
   readonly title: string;
-  readonly subtitle: ReactNode;
+  readonly subtitle: string;
   /** Anything the game shows between the line and the figures. */
   readonly details?: ReactNode;
   readonly figures: readonly ResultFigure[];
@@ -20,8 +21,16 @@ interface ResultCardProps {
   readonly className?: string;
 }
 
+const asSentence = (text: string) => (/[.!?]$/.test(text) ? text : `${text}.`);
+
+/** What a reader hears as the card comes: how the round ended and each figure. */
+export function resultAnnouncement(title: string, subtitle: string, figures: readonly ResultFigure[]): string {
+  return [title, subtitle, ...figures.map(({ label, value }) => `${label}: ${value}`)].map(asSentence).join(" ");
+}
+
 /** The card at the end of a round: badge, title, a line, figures in two columns and what to do next. */
 export function ResultCard({ won, icon, title, subtitle, details, figures, children, className }: ResultCardProps) {
+  useAnnouncement(resultAnnouncement(title, subtitle, figures));
   return (
     <section className={className ? `race-result-card ${className}` : "race-result-card"} aria-label="Result">
       <div className={`race-result-badge ${won ? "race-result-badge-win" : "race-result-badge-lose"}`}>{icon}</div>

@@ -1,5 +1,5 @@
 import { Info } from "lucide-react";
-import { placedCodePoints } from "../../keyboard/codePoints.ts";
+import { TargetLetters } from "../../keyboard/TargetLetters.tsx";
 import { wordTypedPercent, type DictionaryRound } from "./dictionaryRound.ts";
 import { CapsLockNotice } from "../../shell/CapsLockNotice.tsx";
 
@@ -27,15 +27,15 @@ export function DictionaryWordCard({ round, flash, showEnglish }: { round: Dicti
           <span>{word}</span>
         </div>
       )}
-      <div className="dict-game-target" data-testid="dict-game-target">
-        {placedCodePoints(target).map(({ character, offset }) => (
-          <span key={offset} className={characterClass(offset, round.typed.length)}>
-            {character}
-          </span>
-        ))}
-      </div>
+      <TargetLetters
+        text={target}
+        typedLength={round.typed.length}
+        className="dict-game-target"
+        testId="dict-game-target"
+        letterClass={(offset) => characterClass(offset, round.typed.length)}
+      />
       <div className="dict-game-typed" data-testid="dict-game-typed">
-        {round.typed === "" ? <span className="dict-game-placeholder">Type the word...</span> : round.typed}
+        {round.typed === "" ? <span className="dict-game-placeholder">Type the word...</span> : <span lang="pwo">{round.typed}</span>}
       </div>
       <div className="dict-game-word-progress">
         <div className="dict-game-word-progress-fill" style={{ width: `${percent}%` }} />

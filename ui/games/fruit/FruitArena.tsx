@@ -38,6 +38,8 @@ const FruitView = memo(function FruitView({
       className="fn-word fn-word-active"
       style={{ background: `linear-gradient(135deg, ${color.from}, ${color.to})` }}
       data-testid="fruit"
+      aria-hidden="true"
+      lang="pwo"
     >
       {char}
     </span>
@@ -47,7 +49,7 @@ const FruitView = memo(function FruitView({
 // A slash stays where it was cut, so frames redraw it only when it comes or goes.
 const SlashView = memo(function SlashView({ slash }: { slash: Slash }) {
   return (
-    <span className="fn-slash" style={{ left: `${slash.x}%`, top: slash.y }} aria-hidden="true">
+    <span className="fn-slash" style={{ left: `${slash.x}%`, top: slash.y }} aria-hidden="true" lang="pwo">
       {slash.char}
       {particleOffsets.map((offset, index) => (
         <span
@@ -60,7 +62,10 @@ const SlashView = memo(function SlashView({ slash }: { slash: Slash }) {
   );
 });
 
-/** The dark sky the fruits fly in; whatever leaves it is clipped but stays in play. */
+/**
+ * The dark sky the fruits fly in; whatever leaves it is clipped but stays in play. What flies is hidden from
+ * readers, who get the round's figures above the arena instead.
+ */
 export function FruitArena({ measureRef, stars, fruits, fruitRef, slashes, combo }: FruitArenaProps) {
   return (
     <div ref={measureRef} className="fn-arena" data-testid="fruit-arena">
@@ -72,7 +77,11 @@ export function FruitArena({ measureRef, stars, fruits, fruitRef, slashes, combo
       {slashes.map((slash) => (
         <SlashView key={slash.id} slash={slash} />
       ))}
-      {combo >= comboFrom && <div className="fn-combo animate-bounce">{combo}x COMBO!</div>}
+      {combo >= comboFrom && (
+        <div className="fn-combo animate-bounce" aria-hidden="true">
+          {combo}x COMBO!
+        </div>
+      )}
     </div>
   );
 }

@@ -38,16 +38,18 @@ export const FruitRoundStats = memo(function FruitRoundStats({ timeLeft, score, 
           {combo}x
         </Stat>
         <Stat label="Lives">
-          <span className="fn-lives" aria-label={`${lives} of ${startingLives}`}>
+          <span className="fn-lives" role="img" aria-label={`${lives} of ${startingLives}`}>
             {hearts.map((index) => (
-              <span key={index} className={index < lives ? "fn-life" : "fn-life fn-life-lost"}>
+              <span key={index} className={index < lives ? "fn-life" : "fn-life fn-life-lost"} aria-hidden="true">
                 ♥
               </span>
             ))}
           </span>
         </Stat>
         <Stat label="Typed">
-          <span className="fn-typed">{typed === "" ? "-" : typed}</span>
+          <span className="fn-typed" lang="pwo">
+            {typed === "" ? "-" : typed}
+          </span>
         </Stat>
       </div>
     </section>

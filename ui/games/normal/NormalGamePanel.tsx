@@ -41,7 +41,7 @@ export function NormalGamePanel({
 }: NormalGamePanelProps) {
   return (
     <div className="normal-game-panel">
-      <p className={statusClass(running, isFinished)} role="status">
+      <p className={statusClass(running, isFinished)}>
         {running && <span className="normal-game-status-dot animate-pulse" aria-hidden="true" />}
         {isFinished && <CheckCircle2 size={16} aria-hidden="true" />}
         {statusText}

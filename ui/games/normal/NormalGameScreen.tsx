@@ -5,6 +5,7 @@ import { normalGameSelection } from "../../dictionary/screenSelections.ts";
 import { useDictionary } from "../../dictionary/useDictionary.ts";
 import { useLearnerTexts } from "../../dictionary/useLearnerTexts.ts";
 import { BackButton } from "../../shell/BackButton.tsx";
+import { useAnnouncement } from "../../shell/LiveAnnouncer.tsx";
 import { useProgress } from "../../shell/progressPort.ts";
 import { gamesBackLink } from "../../shell/backLinks.ts";
 import { useTypingRest } from "../../shell/useTypingRest.ts";
@@ -113,6 +114,9 @@ export function NormalGameScreen({ random = Math.random }: { random?: Random }) 
     setRound((playing) => completeExercise(playing, pool, random, text));
   }, [onLearnerTexts, pool, progress, random, readRound, setRound]);
 
+  const finished = isRoundFinished(round);
+  useAnnouncement(finished ? `${roundStatusText(round)} Score: ${round.score}. Completed: ${round.completed}.` : undefined);
+
   const timePercent = round.running ? timeBarPercent(round.timeLeft, roundSeconds) : 0;
   return (
     <div className="screen-page normal-game-page">
@@ -134,7 +138,7 @@ export function NormalGameScreen({ random = Math.random }: { random?: Random }) 
       <div className="page-body normal-game-body">
         <NormalGamePanel
           running={round.running}
-          isFinished={isRoundFinished(round)}
+          isFinished={finished}
           statusText={roundStatusText(round)}
           exercise={round.exercise}
           completed={round.completed}

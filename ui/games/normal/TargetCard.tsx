@@ -31,7 +31,7 @@ interface TargetTextProps {
 
 const TargetText = memo(function TargetText({ target, typed, highlighted, restStart }: TargetTextProps) {
   return (
-    <p className="timed-exercise-target" data-testid="normal-target">
+    <p className="timed-exercise-target" data-testid="normal-target" lang="pwo">
       {typedRuns(target, typed).map(({ text, correct, start }) => (
         <span key={start} className={correct ? "timed-char-correct" : "timed-char-wrong"}>
           {text}

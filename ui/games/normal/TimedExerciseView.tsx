@@ -167,6 +167,7 @@ export function TimedExerciseView({ exercise, onComplete, onTyped, isRunning }: 
           autoComplete="off"
           autoCorrect="off"
           spellCheck={false}
+          lang="pwo"
           aria-invalid={!typing.lastKeyCorrect}
         />
         <HelpLine complete={complete} lastKeyCorrect={typing.lastKeyCorrect} />

@@ -16,7 +16,8 @@ export function announceCompletion(): void {
 
 /**
  * The toast area. It belongs to the screen, not to one exercise, so a toast outlives the exercise that
- * raised it (the next text replaces that at once) and goes with the screen.
+ * raised it (the next text replaces that at once) and goes with the screen. The area is a polite live region
+ * of its own, which says a completed text once; a toast that were an alert too would be said twice.
  */
 export function CompletionToasts() {
   return (
@@ -29,6 +30,7 @@ export function CompletionToasts() {
       pauseOnHover
       pauseOnFocusLoss
       className="normal-game-toasts"
+      role="none"
     />
   );
 }

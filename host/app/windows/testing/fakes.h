@@ -155,12 +155,48 @@ class FakeNewWindowArgs : public Fake<NotImplementedICoreWebView2NewWindowReques
   }
 };
 
+// A download, moved to another state by `change`, which raises the state-changed event.
 class FakeDownload : public Fake<NotImplementedICoreWebView2DownloadOperation> {
  public:
   explicit FakeDownload(std::string uri) : Fake({&IID_ICoreWebView2DownloadOperation}), uri(std::move(uri)) {}
   std::string uri;
+  std::string resultFilePath = "C:\\Users\\learner\\Downloads\\progress.json";
+  COREWEBVIEW2_DOWNLOAD_STATE state = COREWEBVIEW2_DOWNLOAD_STATE_IN_PROGRESS;
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON interruptReason = COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_NONE;
+  ComPtr<ICoreWebView2StateChangedEventHandler> stateChanged;
+
+  void change(COREWEBVIEW2_DOWNLOAD_STATE to,
+              COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON reason = COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_NONE) {
+    state = to;
+    interruptReason = reason;
+    // The handler may remove itself while it runs.
+    if (const ComPtr<ICoreWebView2StateChangedEventHandler> handler = stateChanged)
+      handler->Invoke(this, nullptr);
+  }
   HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* value) override {
     *value = coTaskString(uri);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_ResultFilePath(LPWSTR* value) override {
+    *value = coTaskString(resultFilePath);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_State(COREWEBVIEW2_DOWNLOAD_STATE* value) override {
+    *value = state;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_InterruptReason(COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON* value) override {
+    *value = interruptReason;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE add_StateChanged(ICoreWebView2StateChangedEventHandler* handler,
+                                             EventRegistrationToken* token) override {
+    stateChanged = handler;
+    token->value = 1;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE remove_StateChanged(EventRegistrationToken token) override {
+    if (token.value == 1) stateChanged.Reset();
     return S_OK;
   }
 };
@@ -223,6 +259,13 @@ class FakeWebView : public Fake<NotImplementedICoreWebView2_4> {
   ComPtr<ICoreWebView2DownloadStartingEventHandler> downloadStarting;
   FakeSettings settings;
   std::vector<std::wstring> navigations;
+  std::vector<std::string> scripts;
+
+  HRESULT STDMETHODCALLTYPE ExecuteScript(LPCWSTR script,
+                                          ICoreWebView2ExecuteScriptCompletedHandler*) override {
+    scripts.push_back(utf8Of(script));
+    return S_OK;
+  }
 
   HRESULT STDMETHODCALLTYPE get_Source(LPWSTR* value) override {
     *value = coTaskString(source);
