@@ -112,9 +112,11 @@ describe("typing an exercise", () => {
         .locator(".osk-key, .lesson-progress-fill")
         .evaluateAll((parts) => [...new Set(parts.map((part) => getComputedStyle(part).transitionDuration))]);
     await expect.poll(easing).toEqual(["0.1s"]);
+    // Keys rest only when the test lets time pass.
+    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1000);
 
     await page.keyboard.press("u");
-    await expect.poll(() => progressBadge(page)).not.toBe("0%");
+    await expect.poll(async () => (await characterClasses(page))[0]).toBe("dict-char-correct");
     expect(await easing()).toEqual(["0s"]);
 
     await page.clock.runFor(1000);

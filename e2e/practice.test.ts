@@ -73,6 +73,8 @@ test("while keys come the typed boxes change colour at once, and ease again once
   const easing = () =>
     page.locator(".dict-char-box").evaluateAll((boxes) => [...new Set(boxes.map((box) => getComputedStyle(box).transitionDuration))]);
   await expect.poll(easing).toEqual(["0.1s"]);
+  // Keys rest only when the test lets time pass.
+  await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1000);
 
   await pressTextKeys(page, words[0]!.slice(0, 1));
   await expect.poll(() => page.locator(".dict-char-box-correct").count()).toBe(1);
