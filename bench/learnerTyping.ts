@@ -141,6 +141,9 @@ export async function typeAsLearner<T>(
     if (next === null) {
       answers.push(await press("Return", false));
       source.movedOn();
+      // A Backspace on the next exercise's empty start would change nothing, and a key with no repaint
+      // counts as the slowest of all.
+      sinceBackspace = 0;
     } else if (sinceBackspace === 3) {
       answers.push(await press("BackSpace", false));
       source.backspaced();
