@@ -200,6 +200,10 @@ test.each(windowSizes)("at $width x $height with $textSize text ($theme) every s
 
   await page.evaluate((texts) => localStorage.setItem("lumbrasa-texts", texts), learnerTexts);
   await page.goto("/my-texts/");
+  await expect.poll(() => page.getByTestId("learner-text").count()).toBe(3);
+  for (const scrolled of ["at the start", "to the end"] as const) {
+    expect(await coveredByFloatingButtons(page, scrolled), `My Texts scrolled ${scrolled}`).toEqual([]);
+  }
   await page.getByRole("button", { name: "Add a text" }).click();
   await page.getByRole("textbox", { name: /Karen text/ }).fill(`${kaWithI}\u103A`);
   await page.getByTestId("text-check").waitFor();
@@ -223,12 +227,13 @@ const learnerTexts = JSON.stringify({
 /**
  * What the floating buttons cover: every element under their discs that paints something (a background,
  * a border, a picture or text of its own), leaving aside the page frame it floats over. Scrolling areas are
- * scrolled to their end first, so content that can be scrolled clear of the button counts as clear.
+ * scrolled to their end first, so content that can be scrolled clear of the button counts as clear; or
+ * left at their start, as a screen is first shown, for a screen whose cards must never pass beneath.
  */
-function coveredByFloatingButtons(page: Page): Promise<string[]> {
-  return page.evaluate((buttons) => {
+function coveredByFloatingButtons(page: Page, scrolled: "to the end" | "at the start" = "to the end"): Promise<string[]> {
+  return page.evaluate(({ buttons, toEnd }) => {
     for (const element of document.querySelectorAll<HTMLElement>(".app-content *")) {
-      if (/(auto|scroll)/.test(getComputedStyle(element).overflowY)) element.scrollTop = element.scrollHeight;
+      if (/(auto|scroll)/.test(getComputedStyle(element).overflowY)) element.scrollTop = toEnd ? element.scrollHeight : 0;
     }
     const frame = new Set(["HTML", "BODY"]);
     const frameClasses = ["app-layout", "app-content", "screen-page", "page-body"];
@@ -267,7 +272,7 @@ function coveredByFloatingButtons(page: Page): Promise<string[]> {
       }
     }
     return [...covered];
-  }, floatingButtons);
+  }, { buttons: floatingButtons, toEnd: scrolled === "to the end" });
 }
 
 /** The figures of a game's statistics whose content does not fit their box. */

@@ -132,7 +132,7 @@ export function MyTextsScreen() {
 
   return (
     <ScreenFrame heading="My Texts" back={myTextsBackLink} controls={controls}>
-      <div className="page-body mytexts-body animate-fade-in">
+      <div className="page-body page-body-clear-sides mytexts-body animate-fade-in">
         {notice !== undefined && (
           <p className="mytexts-message outcome-message outcome-message-error" role="status">
             {notice}
