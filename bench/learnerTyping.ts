@@ -76,9 +76,10 @@ interface Exercise {
   typed: string;
 }
 
-// The lesson's exercise: one box per code point, the typed ones marked correct.
+// The lesson's exercise: one box per code point with its state's class, the typed ones marked correct; the
+// ellipses of a long text's ends have no class.
 const lessonExercise = `(() => {
-  const boxes = [...document.querySelectorAll("[data-testid=exercise-text] > span:not([aria-hidden])")];
+  const boxes = [...document.querySelectorAll("[data-testid=exercise-text] > span[class]")];
   const text = boxes.map((box) => box.textContent).join("");
   const typed = boxes.filter((box) => box.classList.contains("dict-char-correct")).map((box) => box.textContent).join("");
   return text === "" ? null : { text, typed };
