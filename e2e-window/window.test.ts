@@ -197,6 +197,29 @@ test("in the default window every card of the games menu shows whole", async () 
   expect(cut).toEqual([]);
 });
 
+test.each(["large", "largest"])("with %s text the screens' frame reaches the window's bottom edge", async (size) => {
+  const bottom = await withSession(newProfile(), async (session) => {
+    await loadedPage(session);
+    await session.execute("localStorage.setItem('lumbrasa-text-size', arguments[0])", size);
+    await session.navigate("lumbrasa://app/learn/");
+    await pageAt(session, "lumbrasa://app/learn/");
+    // What is drawn 4 px above the window's bottom edge: inside the frame, or the bare page below it.
+    return eventually(
+      () =>
+        session
+          .execute<string | null>(`
+            if (document.documentElement.dataset.textSize !== arguments[0] || !document.querySelector(".osk-key")) return null;
+            const found = document.elementFromPoint(window.innerWidth / 2, window.innerHeight - 4);
+            return found === null || found === document.body || found === document.documentElement ? "the bare page" : "the frame";
+          `, size)
+          .then((found) => found ?? undefined),
+      "the lesson at the chosen text size",
+    );
+  });
+
+  expect(bottom).toBe("the frame");
+});
+
 test("local storage written in one run is read in the next run", async () => {
   const profile = newProfile();
   await withSession(profile, async (session) => {

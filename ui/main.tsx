@@ -4,9 +4,11 @@ import { requestDictionaryOnRouteEntry } from "./app/dictionaryOnEntry.ts";
 import { textSizeStore } from "./app/textSizeStore.ts";
 import { themeStore } from "./app/themeStore.ts";
 import { suppressPageContextMenu } from "./shell/pageContextMenu.ts";
+import { followWindowHeight } from "./shell/windowHeight.ts";
 
 themeStore.start();
 textSizeStore.start();
+followWindowHeight();
 requestDictionaryOnRouteEntry();
 document.addEventListener("contextmenu", suppressPageContextMenu);
 

@@ -8,7 +8,7 @@ function subscribeToResize(onResize: () => void): () => void {
 }
 
 /** How much the text-size setting zooms the interface: its factor on the root, 1 without one. */
-function interfaceScale(): number {
+export function interfaceScale(): number {
   return Number(document.documentElement.style.getPropertyValue("--text-scale")) || 1;
 }
 
