@@ -76,8 +76,14 @@ test("the lesson's text is read as one string with the typed part and the progre
   expect(before.join("")).toContain("Nothing typed yet, 0% done.");
 
   await pressTextKeys(page, text.slice(0, 2));
-  const shown = await page.locator(".lesson-progress-badge").textContent();
-  await expect.poll(async () => (await readableTexts(page, card)).join("")).toContain(`Typed: ${text.slice(0, 2)}, ${shown} done.`);
+  // The top bar's badge follows the typed text a frame later: compare the two once both have moved.
+  await expect.poll(() => page.locator(".lesson-progress-badge").textContent()).not.toBe("0%");
+  await expect
+    .poll(async () => {
+      const shown = await page.locator(".lesson-progress-badge").textContent();
+      return (await readableTexts(page, card)).join("").includes(`Typed: ${text.slice(0, 2)}, ${shown} done.`);
+    })
+    .toBe(true);
   expect((await readableTexts(page, card)).filter((piece) => letters.has(piece))).toEqual([]);
 });
 
