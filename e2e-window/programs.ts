@@ -165,17 +165,23 @@ async function pasteIntoNameField(path: string, kind: "save" | "open"): Promise<
   // Selecting all of the field's text makes it the primary selection, where it can be read back.
   await xdotool("key", "--clearmodifiers", "ctrl+a");
   // The dialog takes the keys and the clipboard in its own time.
-  return eventually(
-    async () => {
-      const held = (await run("xclip", ["-o", "-selection", "primary"], onDisplay())).stdout;
-      if (held !== path) throw new Error(`the field holds ${JSON.stringify(held)}`);
-      return true as const;
-    },
-    "the pasted path in the name field",
-    [xServer],
-    10,
-  );
+  return eventually(() => fieldHolds(path), "the pasted path in the name field", [xServer], 10);
 }
+
+/**
+ * Resolves once the dialog has answered a request for the name field's selected text, which is then
+ * `path`; throws what the field holds otherwise. The dialog answers in turn with the keys sent before, so
+ * they have been handled by then.
+ */
+async function fieldHolds(path: string): Promise<true> {
+  const held = (await run("xclip", ["-o", "-selection", "primary"], onDisplay())).stdout;
+  if (held !== path) throw new Error(`the field holds ${JSON.stringify(held)}`);
+  return true;
+}
+
+// GTK's file dialog takes a typed name as chosen only once the name field has rested this long (150 ms in
+// GTK 3), and until then its Open button, which Return presses, does nothing.
+const nameFieldSettles = 1000;
 
 /**
  * Answers the program's file dialog titled `title` with `path`, as a learner pastes it into the name field.
@@ -186,6 +192,9 @@ export async function answerFileDialog(title: string, path: string, kind: "save"
   const dialog = await eventually(async () => (await visibleWindow(title)) || undefined, `the dialog "${title}"`, [xServer]);
   await giveKeyboardTo(dialog, `the dialog "${title}"`);
   await eventually(() => pasteIntoNameField(path, kind), `${JSON.stringify(path)} in the dialog "${title}"`, [xServer], 90);
+  await new Promise((resolve) => setTimeout(resolve, nameFieldSettles));
+  // Answered only after the dialog's own timers that were due have run, however busy it was meanwhile.
+  await fieldHolds(path);
   await xdotool("key", "Return");
   await eventually(async () => (await visibleWindow(title)) === "" || undefined, `the dialog "${title}" to close`, [xServer], 60);
 }
