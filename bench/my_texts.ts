@@ -1,7 +1,8 @@
 // The My Texts screen with a store near its bounds, and the check of a long text against the layout.
 // Opening: from the click on the My Texts card of the Learn menu to the frame in which all 200 texts are
-// listed, beside the same with 2 texts; the first opening of a page also reads, checks and cuts the store. Checking: from pasting a text of 100,000 characters into the form to the frame in
-// which its check (marks, counts, exercises) is drawn, beside the pure check itself in this process.
+// listed, beside the same with 2 texts; the first opening of a page also reads, checks and cuts the store.
+// Checking: from pasting a text of 100,000 characters into the form to the frame in which its check (marks,
+// counts, exercises) is drawn, beside the same text drawn in a plain text area and the pure check itself.
 import type { Page } from "playwright-core";
 import { startApp } from "../e2e/harness.ts";
 import { animationsSettled } from "./animationsSettled.ts";
@@ -68,10 +69,25 @@ const pasteAndTime = `(() => {
   });
 })()`;
 
-async function pasteAndCheck(page: Page, text: string): Promise<number> {
+// The floor: the same text put into a plain text area beside the form, which the page's script does not see.
+const bareAreaTime = `(() => {
+  const area = document.createElement("textarea");
+  area.className = "mytexts-input mytexts-textarea";
+  area.lang = "pwo";
+  document.querySelector(".mytexts-editor").append(area);
+  area.offsetHeight;
+  const at = performance.now();
+  area.value = window.benchText;
+  return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => {
+    resolve(performance.now() - at);
+    area.remove();
+  })));
+})()`;
+
+async function pasteAndCheck(page: Page, text: string, into: "form" | "bare area"): Promise<number> {
   await page.getByRole("button", { name: "Add a text" }).click();
   await page.evaluate((value) => Object.assign(window, { benchText: value }), text);
-  return page.evaluate<number>(pasteAndTime);
+  return page.evaluate<number>(into === "form" ? pasteAndTime : bareAreaTime);
 }
 
 const app = await startApp();
@@ -91,16 +107,19 @@ try {
     checkLearnerText(long);
     return performance.now() - at;
   });
-  const pageSamples: number[] = [];
+  const samples = { form: [] as number[], "bare area": [] as number[] };
   for (let run = 0; run < runs; run += 1) {
-    const page = await app.newPage();
-    await page.goto("/my-texts/");
-    pageSamples.push(await pasteAndCheck(page, long));
-    await page.context().close();
+    for (const into of ["form", "bare area"] as const) {
+      const page = await app.newPage();
+      await page.goto("/my-texts/");
+      samples[into].push(await pasteAndCheck(page, long, into));
+      await page.context().close();
+    }
   }
   console.log(
-    `a 100,000-character text checked against the layout, median of ${runs}: pasted to drawn ` +
-      `${median(pageSamples).toFixed(1)} ms, the check alone ${median(pureSamples).toFixed(1)} ms (goal under 100 ms)`,
+    `a 100,000-character text checked against the layout, median of ${runs}: pasted to drawn with its check ` +
+      `${median(samples.form).toFixed(1)} ms (goal under 100 ms), the same text drawn in a plain text area ` +
+      `${median(samples["bare area"]).toFixed(1)} ms, the check alone ${median(pureSamples).toFixed(1)} ms`,
   );
 } finally {
   await app.close();

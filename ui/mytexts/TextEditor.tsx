@@ -1,4 +1,4 @@
-import { useDeferredValue, useId, useMemo, useState, type FormEvent } from "react";
+import { useId, useMemo, useState, type FormEvent } from "react";
 import { checkLearnerText, normaliseTitle, titleRefusal } from "../dictionary/textCheck.ts";
 import { readTextFile } from "../dictionary/textFileReading.ts";
 import { FileChooserButton } from "../shell/FileChooserButton.tsx";
@@ -25,9 +25,9 @@ export function TextEditor({ mode, initialText = "", onSave, onCancel }: TextEdi
   const [raw, setRaw] = useState(initialText);
   const [problem, setProblem] = useState<string | undefined>(undefined);
   const [saving, setSaving] = useState(false);
-  // A long text is checked behind the typing, so pasting into the area never waits for it.
-  const checked = useDeferredValue(raw);
-  const check = useMemo(() => (checked.trim() === "" ? undefined : checkLearnerText(checked)), [checked]);
+  // Checked with the text it belongs to, so a pasted text and its check are drawn in one frame: laying out
+  // a long text in the area costs far more than checking it, and a second frame would lay out the page again.
+  const check = useMemo(() => (raw.trim() === "" ? undefined : checkLearnerText(raw)), [raw]);
 
   const openFile = async (file: File) => {
     const read = await readTextFile(file);
@@ -44,7 +44,8 @@ export function TextEditor({ mode, initialText = "", onSave, onCancel }: TextEdi
     event.preventDefault();
     const finalTitle = normaliseTitle(title);
     const refusal = mode === "add" ? titleRefusal(finalTitle) : undefined;
-    const now = checkLearnerText(raw);
+    // A blank text is not shown as checked, but is refused with its reason all the same.
+    const now = check ?? checkLearnerText(raw);
     if (refusal !== undefined || now.kind === "refused") {
       setProblem(refusal ?? `This text cannot be saved. ${now.kind === "refused" ? now.reason : ""}`);
       return;
