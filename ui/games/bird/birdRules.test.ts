@@ -101,6 +101,12 @@ describe("the bird field", () => {
     expect(round).toMatchObject({ lives: 3, missed: 2, combo: 0, lastSpawnAt: 5000, phase: "playing" });
   });
 
+  it("spawns on a round's first frame sooner than the spawn interval after the page opened", () => {
+    const rules = birdRules(easy, ["a", "b"], field, randomSequence(0, 0, 0, 0));
+
+    expect(advanceField(startFieldRound<FlyingBird>(), 200, 184, rules).targets.map((b) => b.id)).toEqual([1]);
+  });
+
   it("ends on the last heart as Game Over and on the last second with hearts left as Time Up", () => {
     const rules = birdRules(easy, ["a"], field, randomSequence());
     const round: BirdRound = { ...roundWith(bird(1, "a", -111, 100)), lives: 1, timeLeft: 1, lastSpawnAt: 900 };

@@ -2,6 +2,7 @@ import { frameStep } from "./frameStep.ts";
 import type { GamePhase } from "./gamePhase.ts";
 import { startingLives, type RoundFigures, type TypedFeedback } from "./gameStatus.ts";
 import { sameItemIds } from "./itemIds.ts";
+import { noSpawnYet } from "./noSpawnYet.ts";
 import type { FinishedItem, ProgressScreen } from "../../shell/progressPort.ts";
 import { roundSeconds, tickRoundClock, timeBarPercent } from "./roundClock.ts";
 import { roundItem } from "./roundProgress.ts";
@@ -34,7 +35,7 @@ export interface FieldRound<Target extends FieldTarget> {
   readonly targets: readonly Target[];
   /** The id counter: how many targets this round has spawned. */
   readonly spawnedCount: number;
-  /** Frame time of the last spawn (ms, page clock); 0 so the first frame spawns. */
+  /** Frame time of the last spawn (ms, page clock); `noSpawnYet` until the first. */
   readonly lastSpawnAt: number;
   readonly feedback: TypedFeedback | undefined;
 }
@@ -74,7 +75,7 @@ function freshRound<Target extends FieldTarget>(phase: GamePhase): FieldRound<Ta
     typedChars: 0,
     targets: [],
     spawnedCount: 0,
-    lastSpawnAt: 0,
+    lastSpawnAt: noSpawnYet,
     feedback: undefined,
   };
 }

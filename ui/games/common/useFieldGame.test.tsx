@@ -38,7 +38,7 @@ describe("a field game's frames", () => {
     const onRender = vi.fn();
     const { getAllByTestId } = render(<Field onRender={onRender} />);
     const frames = (ms: number) => act(() => vi.advanceTimersByTime(ms));
-    frames(1008);
+    frames(16);
     const first = getAllByTestId("target")[0]!;
     const arrived = first.style.transform;
     const rendersWithOne = onRender.mock.calls.length;

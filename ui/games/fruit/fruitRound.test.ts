@@ -92,14 +92,14 @@ describe("spawning", () => {
     expect(picks).toEqual(["a", "b", "a"]);
   });
 
-  it("spawns on a round's first frame and then once the interval has passed", () => {
+  it("spawns on a round's first frame, even one sooner than the interval after the page opened, and then once the interval has passed", () => {
     const random = () => 0.5;
-    const first = advanceFrame(freshFruitRound, 3000, 2984, settings, random);
-    const early = advanceFrame(first, 4000, 3984, settings, random);
-    const later = advanceFrame(early, 4001, 4000, settings, random);
+    const first = advanceFrame(freshFruitRound, 200, 184, settings, random);
+    const early = advanceFrame(first, 1200, 1184, settings, random);
+    const later = advanceFrame(early, 1201, 1200, settings, random);
 
     expect([first, early, later].map((round) => round.fruits.map(({ id }) => id))).toEqual([[1], [1], [1, 2]]);
-    expect(later.lastSpawnTime).toBe(4001);
+    expect(later.lastSpawnTime).toBe(1201);
   });
 });
 

@@ -3,6 +3,7 @@ import { fieldJudgedKey } from "../common/fieldJudgedKey.ts";
 import { frameStep } from "../common/frameStep.ts";
 import { browserKeys, judgedKeyOf } from "../common/gameKeys.ts";
 import { sameItemIds } from "../common/itemIds.ts";
+import { noSpawnYet } from "../common/noSpawnYet.ts";
 import { drawFrom, type Random } from "../common/random.ts";
 import { roundSeconds, tickRoundClock } from "../common/roundClock.ts";
 import { roundItem } from "../common/roundProgress.ts";
@@ -44,7 +45,7 @@ export interface FruitRound {
   readonly slashes: readonly Slash[];
   readonly lastFruitId: number;
   readonly lastSlashId: number;
-  /** Frame time of the latest spawn; 0 so that a round's first frame spawns at once. */
+  /** Frame time of the latest spawn; `noSpawnYet` until the first. */
   readonly lastSpawnTime: number;
 }
 
@@ -97,7 +98,7 @@ export const freshFruitRound: FruitRound = {
   slashes: [],
   lastFruitId: 0,
   lastSlashId: 0,
-  lastSpawnTime: 0,
+  lastSpawnTime: noSpawnYet,
 };
 
 export function isRoundOver(round: FruitRound): boolean {
