@@ -7,6 +7,7 @@ import { entriesWithMeanings } from "../ui/dictionary/testEntries.ts";
 import { installAxe, scan, countByImpact, type Finding } from "./axeScan.ts";
 import { startApp, type App } from "./harness.ts";
 import { answerDictionary, pressTextKeys } from "./typing.ts";
+import { stopClockOncePainted } from "./stoppedClock.ts";
 
 let app: App;
 beforeAll(async () => {
@@ -27,7 +28,7 @@ type ScanAs = (state: string) => Promise<void>;
 const button = (page: Page, name: string) => page.getByRole("button", { name, exact: true });
 
 /** Stops the page's clock, later than now however slowly the page loaded; rounds then move only by `runFor`. */
-const stopClock = async (page: Page) => page.clock.pauseAt((await page.evaluate(() => Date.now())) + 2_000);
+const stopClock = (page: Page) => stopClockOncePainted(page, { ahead: 2_000 });
 const runClock = (page: Page, ms: number) => page.clock.runFor(ms);
 
 /** A game's menu, a round under way after a wrong key, and its result. */

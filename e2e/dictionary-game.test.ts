@@ -3,6 +3,7 @@ import { afterAll, beforeAll, expect, test } from "vitest";
 import { startApp, type App } from "./harness.ts";
 import { countLiveResources, liveResources } from "./liveResources.ts";
 import { answerDictionary, pressTextKeys } from "./typing.ts";
+import { stopClockOncePainted } from "./stoppedClock.ts";
 
 let app: App;
 beforeAll(async () => {
@@ -28,7 +29,7 @@ async function openGame(page: Page, answer: Parameters<typeof answerDictionary>[
   await page.clock.install({ time: clockStart });
   await answerDictionary(page, answer);
   await page.goto("/game/dictionary/");
-  await page.clock.pauseAt(new Date(clockStart.getTime() + 600_000));
+  await stopClockOncePainted(page, { at: new Date(clockStart.getTime() + 600_000) });
 }
 
 const button = (page: Page, name: string) => page.getByRole("button", { name, exact: true });

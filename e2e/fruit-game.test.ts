@@ -2,7 +2,7 @@ import type { Page } from "playwright-core";
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { startApp, type App } from "./harness.ts";
 import { countLiveResources, liveResources } from "./liveResources.ts";
-import { openWithStoppedClock } from "./stoppedClock.ts";
+import { openWithStoppedClock, stopClockOncePainted } from "./stoppedClock.ts";
 import { pressTextKeys } from "./typing.ts";
 
 let app: App;
@@ -58,7 +58,7 @@ test("every fruit stays inside the arena for its whole flight, its character lar
       await page.addInitScript((value) => (Math.random = () => value), draw);
       await page.clock.install({ time: 0 });
       await page.goto("/game/fruit-ninja/");
-      await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 2_000);
+      await stopClockOncePainted(page, { ahead: 2_000 });
       await button(page, "Very Fast").click();
       await button(page, "Start Game").click();
 

@@ -5,6 +5,7 @@ import { countLiveResources, liveResources } from "./liveResources.ts";
 import { answerDictionary, pressTextKeys, settled } from "./typing.ts";
 import { entriesWithMeanings } from "../ui/dictionary/testEntries.ts";
 import { storeLearnerTexts, type StoredText } from "./learnerTexts.ts";
+import { stopClockOncePainted } from "./stoppedClock.ts";
 
 let app: App;
 beforeAll(async () => {
@@ -30,7 +31,7 @@ const clockStart = new Date("2026-01-01T00:00:00Z");
 async function openGameOnFakeClock(page: Page): Promise<void> {
   await page.clock.install({ time: clockStart });
   await openGame(page);
-  await page.clock.pauseAt(new Date(clockStart.getTime() + 600_000));
+  await stopClockOncePainted(page, { at: new Date(clockStart.getTime() + 600_000) });
 }
 
 const chip = (page: Page, label: string) =>

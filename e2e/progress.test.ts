@@ -5,6 +5,7 @@ import { layoutRows } from "../ui/keyboard/layoutRows.testdata.ts";
 import { startApp, type App } from "./harness.ts";
 import { expectTopBar } from "./shellPage.ts";
 import { answerDictionary, pressTextKeys } from "./typing.ts";
+import { stopClockOncePainted } from "./stoppedClock.ts";
 
 let app: App;
 beforeAll(async () => {
@@ -98,7 +99,7 @@ test("a round of the normal game counts in the totals, and its wrong key shows o
   const clockStart = new Date("2026-01-01T00:00:00Z");
   await page.clock.install({ time: clockStart });
   await page.goto("/game/normal/");
-  await page.clock.pauseAt(new Date(clockStart.getTime() + 600_000));
+  await stopClockOncePainted(page, { at: new Date(clockStart.getTime() + 600_000) });
 
   await page.locator(".normal-game-action").click();
   await expect.poll(() => page.getByTestId("normal-target").textContent()).toMatch(new RegExp(`^${ka}`));

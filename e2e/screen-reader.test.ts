@@ -6,6 +6,7 @@ import { entriesWithMeanings } from "../ui/dictionary/testEntries.ts";
 import { startApp, type App } from "./harness.ts";
 import { announcementsHeard, listenToAnnouncements, liveRegionsSaying, readableTexts, unmarkedKarenTexts } from "./screenReaderView.ts";
 import { answerDictionary, pressTextKeys, settled } from "./typing.ts";
+import { stopClockOncePainted } from "./stoppedClock.ts";
 
 let app: App;
 beforeAll(async () => {
@@ -22,8 +23,8 @@ async function openPage(path: string, options: { stoppedClock?: boolean } = {}):
   if (options.stoppedClock) await page.clock.install({ time: 0 });
   await answerDictionary(page, { body: records });
   await page.goto(path);
-  // Later than now however slowly the page loaded; from here rounds move only by `runFor`.
-  if (options.stoppedClock) await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 2_000);
+  // From here rounds move only by `runFor`.
+  if (options.stoppedClock) await stopClockOncePainted(page, { ahead: 2_000 });
   return page;
 }
 
