@@ -1,6 +1,6 @@
 // Every screen at the window sizes a learner may use: nothing in a top bar covers anything, the keyboard is
 // whole and uncovered, and judging a key or finishing a text moves nothing.
-import type { Page } from "playwright-core";
+import type { Locator, Page } from "playwright-core";
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { startApp, type App } from "./harness.ts";
 import { answerDictionary, pressTextKeys } from "./typing.ts";
@@ -209,7 +209,20 @@ test.each(windowSizes)("at $width x $height with $textSize text ($theme) every s
   await page.getByTestId("text-check").waitFor();
   await expectTopBarClear(page, size);
   expect(await coveredByFloatingButtons(page)).toEqual([]);
+  const legend = await legendInk(page.getByTestId("text-untypable").locator("kbd"));
+  expect(legend.ink, "the insert key's legend can be read").toBeGreaterThanOrEqual(0.75 * legend.textSize);
 }, 240_000);
+
+/** How wide a key cap's legend is inked, and the size of the text the cap stands in. */
+function legendInk(keyCap: Locator): Promise<{ ink: number; textSize: number }> {
+  return keyCap.evaluate((element) => {
+    const { fontStyle, fontWeight, fontSize, fontFamily } = getComputedStyle(element);
+    const context = document.createElement("canvas").getContext("2d")!;
+    context.font = `${fontStyle} ${fontWeight} ${fontSize} ${fontFamily}`;
+    const drawn = context.measureText(element.textContent!);
+    return { ink: drawn.actualBoundingBoxLeft + drawn.actualBoundingBoxRight, textSize: parseFloat(getComputedStyle(element.parentElement!).fontSize) };
+  });
+}
 
 // Three saved texts, the first with a title too long for one line.
 const learnerTexts = JSON.stringify({
