@@ -147,7 +147,7 @@ export function MyTextsScreen() {
             </p>
           )}
           {deleted.map((gone) => (
-            <p key={gone.id} className="mytexts-message outcome-message mytexts-undo" role="status">
+            <p key={gone.id} className="mytexts-message mytexts-undo" role="status">
               Deleted {gone.title}.{" "}
               <button type="button" className="modern-button mytexts-button" aria-label={`Undo deleting ${gone.title}`} onClick={() => void undo(gone)}>
                 Undo
