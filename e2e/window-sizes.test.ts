@@ -1,6 +1,6 @@
 // Every screen at the window sizes a learner may use: nothing in a top bar covers anything, the keyboard is
 // whole and uncovered, and judging a key or finishing a text moves nothing.
-import type { Page } from "playwright-core";
+import type { Locator, Page } from "playwright-core";
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { startApp, type App } from "./harness.ts";
 import { answerDictionary, pressTextKeys } from "./typing.ts";
@@ -200,21 +200,57 @@ test.each(windowSizes)("at $width x $height with $textSize text ($theme) every s
 
   await page.evaluate((texts) => localStorage.setItem("lumbrasa-texts", texts), learnerTexts);
   await page.goto("/my-texts/");
-  await expect.poll(() => page.getByTestId("learner-text").count()).toBe(3);
+  await expect.poll(() => page.getByTestId("learner-text").count()).toBe(learnerTextTitles.length);
   for (const scrolled of ["at the start", "to the end"] as const) {
     expect(await coveredByFloatingButtons(page, scrolled), `My Texts scrolled ${scrolled}`).toEqual([]);
   }
+  // What a card at the end of the list leads to is in sight of it: the undo of its deletion, its editor.
+  const [last, lastButOne] = [learnerTextTitles.at(-1)!, learnerTextTitles.at(-2)!];
+  await page.getByRole("button", { name: `Delete ${last}` }).click();
+  await page.getByRole("button", { name: "Yes, delete" }).click();
+  await expect.poll(() => inSight(page.getByRole("button", { name: `Undo deleting ${last}` })), { message: "the undo" }).toBe(true);
+  await page.getByRole("button", { name: `Edit ${lastButOne}` }).click();
+  await expect.poll(() => inSight(page.getByRole("heading", { name: "Edit the text" })), { message: "the editor" }).toBe(true);
+  expect(await inSight(page.getByRole("textbox", { name: /Karen text/ }))).toBe(true);
+  await page.getByRole("button", { name: "Cancel" }).click();
+
   await page.getByRole("button", { name: "Add a text" }).click();
+  await expect.poll(() => inSight(page.getByRole("heading", { name: "Add a text" })), { message: "the new text's editor" }).toBe(true);
   await page.getByRole("textbox", { name: /Karen text/ }).fill(`${kaWithI}\u103A`);
   await page.getByTestId("text-check").waitFor();
   await expectTopBarClear(page, size);
   expect(await coveredByFloatingButtons(page)).toEqual([]);
+  const legend = await legendInk(page.getByTestId("text-untypable").locator("kbd"));
+  expect(legend.ink, "the insert key's legend can be read").toBeGreaterThanOrEqual(0.75 * legend.textSize);
 }, 240_000);
 
-// Three saved texts, the first with a title too long for one line.
+/** Whether the learner sees the element: inside the window, below the top bar, and not covered at its centre. */
+function inSight(locator: Locator): Promise<boolean> {
+  return locator.evaluate((element) => {
+    const { left, top, right, bottom } = element.getBoundingClientRect();
+    const bar = document.querySelector(".page-top-bar")!.getBoundingClientRect();
+    const atCentre = document.elementFromPoint((left + right) / 2, (top + bottom) / 2);
+    const inWindow = left >= 0 && right <= innerWidth && top >= bar.bottom && bottom <= innerHeight;
+    return inWindow && atCentre !== null && element.contains(atCentre);
+  });
+}
+
+/** How wide a key cap's legend is inked, and the size of the text the cap stands in. */
+function legendInk(keyCap: Locator): Promise<{ ink: number; textSize: number }> {
+  return keyCap.evaluate((element) => {
+    const { fontStyle, fontWeight, fontSize, fontFamily } = getComputedStyle(element);
+    const context = document.createElement("canvas").getContext("2d")!;
+    context.font = `${fontStyle} ${fontWeight} ${fontSize} ${fontFamily}`;
+    const drawn = context.measureText(element.textContent!);
+    return { ink: drawn.actualBoundingBoxLeft + drawn.actualBoundingBoxRight, textSize: parseFloat(getComputedStyle(element.parentElement!).fontSize) };
+  });
+}
+
+// Saved texts enough to scroll in every window, the first with a title too long for one line.
+const learnerTextTitles = ["A title long enough to wrap in a narrow window, as a school reader's may", "Song", "Letter", "Poem", "Story", "Note"];
 const learnerTexts = JSON.stringify({
   version: 1,
-  texts: ["A title long enough to wrap in a narrow window, as a school reader's may", "Song", "Letter"].map((title, index) => ({
+  texts: learnerTextTitles.map((title, index) => ({
     id: `t${index}`,
     title,
     text: `${kaWithI} ${kaWithI}\u104B`.repeat(index + 1),

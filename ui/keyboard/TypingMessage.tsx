@@ -1,4 +1,5 @@
 import { CompletionMessage, type CompletionMessageProps } from "../shell/CompletionMessage.tsx";
+import { KeyCap } from "../shell/KeyCap.tsx";
 import { standalone } from "./codePoints.ts";
 import { insertKeyLegend, untypableNext, type TypingState } from "./typingStep.ts";
 
@@ -21,7 +22,7 @@ export function TypingMessage({ target, typing, nextItem, lastItemHint }: Typing
           No key types <span className="typing-insert-char" lang="pwo">
             {standalone(untypable)}
           </span> on this layout: press{" "}
-          <kbd className="key-cap">{insertKeyLegend}</kbd> to insert it
+          <KeyCap legend={insertKeyLegend} /> to insert it
         </p>
       )}
       {untypable === undefined && !typing.lastKeyCorrect && !typing.completed && (

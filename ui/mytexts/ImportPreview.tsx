@@ -1,4 +1,5 @@
 import type { NewText } from "../dictionary/learnerTextStore.ts";
+import { useOpenedInView } from "../shell/useOpenedInView.ts";
 
 export interface ImportPreviewProps {
   /** The file's texts, each under the title it will be saved with. */
@@ -11,8 +12,9 @@ export interface ImportPreviewProps {
 
 /** What a chosen file would add, a text whose title is taken shown as the copy it becomes; nothing is added yet. */
 export function ImportPreview({ texts, fileTitles, onImport, onCancel }: ImportPreviewProps) {
+  const panel = useOpenedInView<HTMLElement>();
   return (
-    <section className="mytexts-card" aria-labelledby="mytexts-import-title" data-testid="import-preview">
+    <section ref={panel} className="mytexts-card" aria-labelledby="mytexts-import-title" data-testid="import-preview">
       <h2 id="mytexts-import-title" className="mytexts-card-title">
         Import {texts.length === 1 ? "1 text" : `${texts.length} texts`}
       </h2>

@@ -111,7 +111,8 @@ export function MyTextsScreen() {
     else setMessage({ text: `Imported ${pending.texts.length === 1 ? "1 text" : `${pending.texts.length} texts`}.`, error: false });
   };
 
-  const editingText = editing.kind === "edit" ? texts.find((text) => text.id === editing.id) : undefined;
+  const editingId = editing.kind === "edit" ? editing.id : undefined;
+  const stopEditing = () => setEditing({ kind: "none" });
   const controls = (
     <div className="mytexts-controls">
       <button type="button" className="modern-button button-primary" onClick={() => setEditing({ kind: "add" })}>
@@ -132,25 +133,30 @@ export function MyTextsScreen() {
 
   return (
     <ScreenFrame heading="My Texts" back={myTextsBackLink} controls={controls}>
+      {/* Above the scrolling list, so what came of an action on any card, and its undo, is in sight. */}
+      {(notice !== undefined || message !== undefined || deleted.length > 0) && (
+        <div className="mytexts-messages">
+          {notice !== undefined && (
+            <p className="mytexts-message outcome-message outcome-message-error" role="status">
+              {notice}
+            </p>
+          )}
+          {message !== undefined && (
+            <p className={message.error ? "mytexts-message outcome-message outcome-message-error" : "mytexts-message outcome-message"} role="status">
+              {message.text}
+            </p>
+          )}
+          {deleted.map((gone) => (
+            <p key={gone.id} className="mytexts-message mytexts-undo" role="status">
+              Deleted {gone.title}.{" "}
+              <button type="button" className="modern-button mytexts-button" aria-label={`Undo deleting ${gone.title}`} onClick={() => void undo(gone)}>
+                Undo
+              </button>
+            </p>
+          ))}
+        </div>
+      )}
       <div className="page-body page-body-clear-sides mytexts-body animate-fade-in">
-        {notice !== undefined && (
-          <p className="mytexts-message outcome-message outcome-message-error" role="status">
-            {notice}
-          </p>
-        )}
-        {message !== undefined && (
-          <p className={message.error ? "mytexts-message outcome-message outcome-message-error" : "mytexts-message outcome-message"} role="status">
-            {message.text}
-          </p>
-        )}
-        {deleted.map((gone) => (
-          <p key={gone.id} className="mytexts-message outcome-message mytexts-undo" role="status">
-            Deleted {gone.title}.{" "}
-            <button type="button" className="modern-button mytexts-button" aria-label={`Undo deleting ${gone.title}`} onClick={() => void undo(gone)}>
-              Undo
-            </button>
-          </p>
-        ))}
         {pendingImport !== undefined && (
           <ImportPreview
             texts={pendingImport.texts}
@@ -159,25 +165,29 @@ export function MyTextsScreen() {
             onCancel={() => setPendingImport(undefined)}
           />
         )}
-        {editing.kind === "add" && <TextEditor mode="add" onSave={add} onCancel={() => setEditing({ kind: "none" })} />}
-        {editingText !== undefined && (
-          <TextEditor key={editingText.id} mode="edit" initialText={editingText.text} onSave={edit(editingText.id)} onCancel={() => setEditing({ kind: "none" })} />
-        )}
+        {editing.kind === "add" && <TextEditor mode="add" onSave={add} onCancel={stopEditing} />}
         {texts.length === 0 ? (
           <p className="mytexts-empty">You have no texts yet. Add a Karen text of your own, or import a texts file, to practise it in the lessons and the typing game.</p>
         ) : (
           <ul className="mytexts-list" aria-label="Your texts">
-            {texts.map((text) => (
-              <TextCard
-                key={text.id}
-                text={text}
-                stats={stats.get(text.id)}
-                onEdit={() => setEditing({ kind: "edit", id: text.id })}
-                onRename={rename(text.id)}
-                onExport={() => exportSome([text], "text")}
-                onDelete={() => void remove(text.id)}
-              />
-            ))}
+            {texts.map((text) =>
+              // Edited in the card's place, where the learner asked for it.
+              text.id === editingId ? (
+                <li key={text.id}>
+                  <TextEditor mode="edit" initialText={text.text} onSave={edit(text.id)} onCancel={stopEditing} />
+                </li>
+              ) : (
+                <TextCard
+                  key={text.id}
+                  text={text}
+                  stats={stats.get(text.id)}
+                  onEdit={() => setEditing({ kind: "edit", id: text.id })}
+                  onRename={rename(text.id)}
+                  onExport={() => exportSome([text], "text")}
+                  onDelete={() => void remove(text.id)}
+                />
+              ),
+            )}
           </ul>
         )}
       </div>

@@ -3,6 +3,7 @@ import type { TextCheck } from "../dictionary/textCheck.ts";
 import type { NormalisedText } from "../dictionary/textNormalisation.ts";
 import { standalone } from "../keyboard/codePoints.ts";
 import { insertKeyLegend } from "../keyboard/typingStep.ts";
+import { KeyCap } from "../shell/KeyCap.tsx";
 import { counted } from "./textFacts.ts";
 
 /**
@@ -66,7 +67,7 @@ export function TextCheckView({ check }: { readonly check: TextCheck }) {
               </span> {"\u00D7"} {count}
             </Fragment>
           ))}
-          . Press <kbd className="key-cap">{insertKeyLegend}</kbd> to insert each as you type.
+          . Press <KeyCap legend={insertKeyLegend} /> to insert each as you type.
         </p>
       )}
       <div className="mytexts-preview" tabIndex={0} role="region" aria-label="The text as it will be saved">

@@ -2,6 +2,7 @@ import { useId, useMemo, useState, type FormEvent } from "react";
 import { checkLearnerText, normaliseTitle, titleRefusal } from "../dictionary/textCheck.ts";
 import { readTextFile } from "../dictionary/textFileReading.ts";
 import { FileChooserButton } from "../shell/FileChooserButton.tsx";
+import { useOpenedInView } from "../shell/useOpenedInView.ts";
 import { TextCheckView } from "./TextCheckView.tsx";
 
 export interface TextEditorProps {
@@ -25,6 +26,7 @@ export function TextEditor({ mode, initialText = "", onSave, onCancel }: TextEdi
   const [raw, setRaw] = useState(initialText);
   const [problem, setProblem] = useState<string | undefined>(undefined);
   const [saving, setSaving] = useState(false);
+  const panel = useOpenedInView<HTMLFormElement>();
   // Checked with the text it belongs to, so a pasted text and its check are drawn in one frame: laying out
   // a long text in the area costs far more than checking it, and a second frame would lay out the page again.
   const check = useMemo(() => (raw.trim() === "" ? undefined : checkLearnerText(raw)), [raw]);
@@ -57,19 +59,27 @@ export function TextEditor({ mode, initialText = "", onSave, onCancel }: TextEdi
   };
 
   return (
-    <form className="mytexts-card mytexts-editor" onSubmit={(event) => void save(event)} aria-labelledby={`${ids}-heading`}>
+    <form ref={panel} className="mytexts-card mytexts-editor" onSubmit={(event) => void save(event)} aria-labelledby={`${ids}-heading`}>
       <h2 id={`${ids}-heading`} className="mytexts-card-title">
         {mode === "add" ? "Add a text" : "Edit the text"}
       </h2>
       {mode === "add" && (
         <label className="mytexts-field">
           <span>Title</span>
-          <input className="mytexts-input" value={title} maxLength={200} onChange={(event) => setTitle(event.target.value)} />
+          <input className="mytexts-input" value={title} maxLength={200} autoFocus onChange={(event) => setTitle(event.target.value)} />
         </label>
       )}
       <label className="mytexts-field">
         <span>Karen text: paste it here, or open a text file</span>
-        <textarea className="mytexts-input mytexts-textarea" value={raw} onChange={(event) => setRaw(event.target.value)} spellCheck={false} lang="pwo" />
+        <textarea
+          className="mytexts-input mytexts-textarea"
+          value={raw}
+          onChange={(event) => setRaw(event.target.value)}
+          spellCheck={false}
+          lang="pwo"
+          // Opened from its text's card, which it takes the place of: the keyboard goes on with it.
+          autoFocus={mode === "edit"}
+        />
       </label>
       <div className="mytexts-actions">
         <FileChooserButton

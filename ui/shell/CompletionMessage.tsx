@@ -1,5 +1,6 @@
 import { Check } from "lucide-react";
 import "./CompletionMessage.css";
+import { KeyCap } from "./KeyCap.tsx";
 import { useAnnouncement } from "./LiveAnnouncer.tsx";
 import { useUnsavedBecause } from "./progressPort.ts";
 
@@ -20,8 +21,8 @@ export function CompletionMessage({ nextItem, lastItemHint }: CompletionMessageP
       <Check size={16} aria-hidden="true" />
       {lastItemHint === undefined ? (
         <>
-          <span>Well done! Press</span> <kbd className="key-cap">Enter</kbd> <span>or</span>{" "}
-          <kbd className="key-cap">Esc</kbd> <span>for next {nextItem}.</span>
+          <span>Well done! Press</span> <KeyCap legend="Enter" /> <span>or</span>{" "}
+          <KeyCap legend="Esc" /> <span>for next {nextItem}.</span>
         </>
       ) : (
         <span>Well done! {lastItemHint}</span>
