@@ -126,12 +126,13 @@ async function typingLayout(page: Page, card: string) {
 
 async function expectKeyboardWholeAndUncovered(page: Page, size: WindowSetting) {
   const keyboard = await box(page, ".osk-keyboard");
-  const frame = await box(page, "[data-testid=scaled-keyboard]");
   expect(keyboard.bottom).toBeLessThanOrEqual(size.height);
   expect(keyboard.right).toBeLessThanOrEqual(size.width);
   for (const button of floatingButtons) expect(intersects(keyboard, await box(page, button)), `${button} covers the keyboard`).toBe(false);
-  // No empty band: the box the keyboard is drawn in ends where its bottom row's frame does.
-  expect(Math.abs(frame.bottom - keyboard.bottom)).toBeLessThanOrEqual(1);
+  // No empty band: the box the keyboard is drawn in ends where its bottom row's frame does, once the
+  // keyboard has been scaled to the space it was given (a frame after that space changed).
+  const band = async () => Math.abs((await box(page, "[data-testid=scaled-keyboard]")).bottom - (await box(page, ".osk-keyboard")).bottom);
+  await expect.poll(band).toBeLessThanOrEqual(1);
   const laidOut = laidOutSize(size);
   if (laidOut.width >= 800 && laidOut.height >= 600) {
     // Readable legends at the default window size and above.
