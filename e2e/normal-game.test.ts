@@ -26,10 +26,15 @@ async function openGame(page: Page): Promise<void> {
 
 const clockStart = new Date("2026-01-01T00:00:00Z");
 
-/** Opens the game on a stopped clock that only `runFor` moves. */
+/** Opens the game on a stopped clock that only `runFor` moves, once the game has the dictionary's texts. */
 async function openGameOnFakeClock(page: Page): Promise<void> {
   await page.clock.install({ time: clockStart });
+  const dictionary = page.waitForResponse((response) => response.url().endsWith("/englishtopwo.json"));
   await openGame(page);
+  await dictionary;
+  // The game reads the file a frame after its first paint, and a stopped clock runs no frame: the page's
+  // frame and the task it queues come before this one's, and reading the file waits for no timer.
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
   await page.clock.pauseAt(new Date(clockStart.getTime() + 600_000));
 }
 
