@@ -1,5 +1,6 @@
 import type { Locator, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import { typingRestMs } from "../ui/shell/useTypingRest.ts";
 import { startApp, type App } from "./harness.ts";
 import { countLiveResources, liveResources } from "./liveResources.ts";
 import { answerDictionary, pressTextKeys, settled } from "./typing.ts";
@@ -103,7 +104,7 @@ test("the pulses hold still while keys come, through a finished text, and go on 
   const barEasing = () => page.locator(".timed-exercise-progress-bar").evaluate((bar) => getComputedStyle(bar).transitionDuration);
   expect(await barEasing()).toBe("0s");
 
-  await page.clock.runFor(1000);
+  await page.clock.runFor(typingRestMs);
   await poll(pulses).toEqual(["running"]);
   expect(await barEasing()).toBe("0.3s");
 });
