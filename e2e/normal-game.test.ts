@@ -109,6 +109,32 @@ test("the pulses hold still while keys come, through a finished text, and go on 
   expect(await barEasing()).toBe("0.3s");
 });
 
+test("while keys come a toast comes and goes without its bounce, and still closes after its five seconds", async () => {
+  const page = await app.newPage();
+  // The page clock stands still, so keys never rest; the toast's own five seconds are not the page clock's.
+  await openGameOnFakeClock(page);
+  await roundButton(page).click();
+  await poll(() => target(page).then((text) => texts.includes(text ?? ""))).toBe(true);
+  // Each entrance and exit of a toast with its length, read as it starts.
+  await page.evaluate(() => {
+    const eases: string[] = [];
+    Object.assign(window, { toastEases: eases });
+    new MutationObserver((records) => {
+      for (const { target: toast } of records) {
+        if (!(toast instanceof HTMLElement) || !toast.classList.contains("Toastify--animate")) continue;
+        const ease = `${toast.className.includes("exit") ? "exit" : "entrance"} ${getComputedStyle(toast).animationDuration}`;
+        if (eases.at(-1) !== ease) eases.push(ease);
+      }
+    }).observe(document.body, { subtree: true, attributeFilter: ["class"] });
+  });
+  const eases = () => page.evaluate(() => (window as unknown as { toastEases: string[] }).toastEases);
+
+  await pressTextKeys(page, (await target(page))!);
+  await poll(eases).toEqual(["entrance 0.001s"]);
+  // Nothing else closes it: no other text is finished, and its close button is left alone.
+  await poll(eases).toEqual(["entrance 0.001s", "exit 0.001s"]);
+});
+
 test("a text finished while the previous toast is still leaving raises its own toast", async () => {
   const page = await app.newPage();
   await openGame(page);
