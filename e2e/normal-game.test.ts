@@ -85,7 +85,7 @@ test("a completed text scores 10 and raises one toast, and the round ends after 
   expect(await chip(page, "Score")).toBe("10");
 });
 
-test("the pulses hold still while keys come, through a finished text, and go on once keys rest", async () => {
+test("the pulses, the text's progress bar and the time bar hold still while keys come, through a finished text, and go on once keys rest", async () => {
   const page = await app.newPage();
   await openGameOnFakeClock(page);
   await roundButton(page).click();
@@ -93,6 +93,8 @@ test("the pulses hold still while keys come, through a finished text, and go on 
   const pulses = () =>
     page.locator(".animate-pulse").evaluateAll((dots) => [...new Set(dots.map((dot) => getComputedStyle(dot).animationPlayState))]);
   await poll(pulses).toEqual(["running"]);
+  const timeBarSlides = () => page.getByTestId("time-bar").evaluate((bar) => getComputedStyle(bar).transitionProperty !== "none");
+  expect(await timeBarSlides()).toBe(true);
 
   const first = (await target(page))!;
   await pressTextKeys(page, first);
@@ -100,13 +102,16 @@ test("the pulses hold still while keys come, through a finished text, and go on 
   // The next text's dot is new, yet keys have not rested: every pulse stays still.
   await poll(() => page.locator(".animate-pulse").count()).toBe(3);
   expect(await pulses()).toEqual(["paused"]);
-  // The text's progress bar is set at once as well, and eases again with the pulses.
+  // The text's progress bar is set at once as well, and the time bar takes each second's width at once;
+  // both ease again with the pulses.
   const barEasing = () => page.locator(".timed-exercise-progress-bar").evaluate((bar) => getComputedStyle(bar).transitionDuration);
   expect(await barEasing()).toBe("0s");
+  expect(await timeBarSlides()).toBe(false);
 
   await page.clock.runFor(typingRestMs);
   await poll(pulses).toEqual(["running"]);
   expect(await barEasing()).toBe("0.3s");
+  expect(await timeBarSlides()).toBe(true);
 });
 
 test("while keys come a toast comes and goes without its bounce, and still closes after its five seconds", async () => {
