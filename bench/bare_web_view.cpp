@@ -1,6 +1,7 @@
 // The yardstick for the window benchmarks: the least a WebKitGTK program does to show a page from a custom
 // scheme. One 800 x 600 window rendering as the product does on this display (its own rendering policy, the
-// same code), and a trivial page; "/typing/" shows each key typed, the least a page does for a key;
+// same code), and a trivial page; "/typing/" shows each key typed, the least a page does for a key, its text
+// wrapping wherever it reaches the window's edge, so that every key shows;
 // "/body?bytes=N" answers N bytes of JSON the way the product's handler answers a file, for comparing how
 // fast a body reaches the page. LUMBRASA_BARE_DEFAULT_RENDERING=1 keeps WebKit's own rendering choice
 // instead, to show what that policy is worth. With "--automation" WebKitWebDriver drives it like the product.
@@ -21,7 +22,7 @@ constexpr char page[] =
 
 constexpr char typingPage[] =
     "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>bare</title></head>"
-    "<body><p id=\"typed\">Type here.</p><script>"
+    "<body><p id=\"typed\" style=\"overflow-wrap: anywhere\">Type here.</p><script>"
     "const typed = document.getElementById('typed');"
     "addEventListener('keydown', (event) => {"
     "  if (event.key === 'Backspace') typed.textContent = typed.textContent.slice(0, -1);"

@@ -1,26 +1,29 @@
 // Sends real key presses to a window through XTest and times the repaints each one causes, from the
-// window's own damage reports. Driven line by line on standard input:
+// window's own damage reports and the pixels each report changed. Driven line by line on standard input:
 //   "key <character> <shift 0|1> [<gap>]", "key BackSpace 0", "key Return 0": press and release the key, then
-//   answer "<first> <last> <count>": milliseconds from sending the press to the first and to the last damage
-//   report, ending once the window has stayed quiet for the quiet period (or "- - 0" without any). With a
-//   gap in milliseconds the key is sent that long after the previous key was, and the watch ends when the
-//   next key is due, as for a learner typing at that pace;
+//   answer "<first> <last> <count>": milliseconds from sending the press to the first and to the last repaint
+//   that changed pixels, ending once the window has stayed quiet for the quiet period (or "- - 0" without
+//   any). With a gap in milliseconds the key is sent that long after the previous key was due, and the watch
+//   ends when the next key is due, as for a learner typing at that pace;
 //   "tap <key> <shift>": press and release the key without watching, answer "ok";
 //   "quiet": wait until the window stays quiet, answer "ok";
-//   "ignore <x> <y> <width> <height>": from now on, repaints wholly inside that part of the window do not
+//   "ignore <x> <y> <width> <height>": from now on, pixels changed inside that part of the window do not
 //   count, for a screen where something else (a clock) repaints all the time; each call adds a part;
 //   answer "ok";
-//   "keyarea <x> <y> <width> <height>": from now on, a key's first repaint is the first that touches that
-//   part of the window (where the key shows its character): at a fast pace the previous key's effects are
-//   still being drawn when the next key is sent; answer "ok".
+//   "keyarea <x> <y> <width> <height>": from now on, a key's first repaint is the first that changes pixels
+//   in that part of the window (where the key shows its character): at a fast pace the previous key's
+//   effects are still being drawn when the next key is sent; answer "ok".
+// The X server reports each paint as the bounding box of all it drew, so a frame that draws the clock and
+// something else is one report over both: each report is read back and only the pixels it changed count.
 // The window is the largest mapped one whose name is the first argument.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -29,7 +32,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
-#include <vector>
+
+#include "window_pixels.h"
 
 namespace {
 
@@ -71,21 +75,26 @@ class RepaintWatch {
   RepaintWatch(Display* display, Window window, int damageEvent)
       : display_(display),
         damageEvent_(damageEvent),
-        damage_(XDamageCreate(display, window, XDamageReportRawRectangles)) {}
+        damage_(XDamageCreate(display, window, XDamageReportRawRectangles)),
+        pixels_(display, window) {
+    pixels_.snapshot();
+  }
 
-  void ignore(const XRectangle& area) { ignored_.push_back(area); }
+  void ignore(const XRectangle& area) { pixels_.leaveOut(area); }
   void watchKeyArea(const XRectangle& area) { keyArea_ = area; }
 
-  // Damage reports until the window has been quiet for `quietPeriod` after one, or `longestWatch` has passed
-  // (or until `endAt`, when given). Returns the times of the first and last report after `since`, and how
-  // many there were; for a key, the first is the first report that touches the key area, where one is set.
+  // Repaints that changed pixels, until the window has been quiet for `quietPeriod` after one, or
+  // `longestWatch` has passed (or until `endAt`, when given). Returns the times of the first and last after
+  // `since`, and how many there were; for a key, the first is the first that changes pixels in the key area,
+  // where one is set.
   struct Reports {
     std::optional<Clock::time_point> first;
     Clock::time_point last;
     int count = 0;
   };
 
-  // Forgets damage reported before now, so that it is not taken for the next key's.
+  // Forgets damage reported before now, so that it is not taken for the next key's, and takes the window's
+  // pixels as they are now to compare with.
   void forgetEarlier() {
     XSync(display_, False);
     while (XPending(display_)) {
@@ -93,6 +102,7 @@ class RepaintWatch {
       XNextEvent(display_, &event);
     }
     XDamageSubtract(display_, damage_, None, None);
+    pixels_.snapshot();
     XSync(display_, False);
   }
 
@@ -116,8 +126,10 @@ class RepaintWatch {
       if (event.type != damageEvent_ + XDamageNotify) continue;
       const auto at = Clock::now();
       const XRectangle& area = reinterpret_cast<const XDamageNotifyEvent&>(event).area;
-      if (isIgnored(area)) continue;
-      if (!reports.first && (!forKey || !keyArea_ || touches(area, *keyArea_))) reports.first = at;
+      if (pixels_.whollyLeftOut(area)) continue;
+      const auto changed = pixels_.changedIn(area, keyArea_);
+      if (!changed.anywhere) continue;
+      if (!reports.first && (!forKey || !keyArea_ || changed.within)) reports.first = at;
       if (!reports.first) continue;
       reports.last = at;
       ++reports.count;
@@ -126,27 +138,10 @@ class RepaintWatch {
   }
 
  private:
-  static bool inside(const XRectangle& area, const XRectangle& outer) {
-    return area.x >= outer.x && area.y >= outer.y && area.x + area.width <= outer.x + outer.width &&
-           area.y + area.height <= outer.y + outer.height;
-  }
-
-  static bool touches(const XRectangle& area, const XRectangle& other) {
-    return area.x < other.x + other.width && other.x < area.x + area.width && area.y < other.y + other.height &&
-           other.y < area.y + area.height;
-  }
-
-  bool isIgnored(const XRectangle& area) const {
-    for (const XRectangle& ignored : ignored_) {
-      if (inside(area, ignored)) return true;
-    }
-    return false;
-  }
-
   Display* display_;
   int damageEvent_;
   Damage damage_;
-  std::vector<XRectangle> ignored_;
+  WindowPixels pixels_;
   std::optional<XRectangle> keyArea_;
 };
 
@@ -211,7 +206,7 @@ int main(int argc, char** argv) {
   RepaintWatch watch(display, *window, damageEvent);
   XSync(display, False);
 
-  std::optional<Clock::time_point> lastSent;
+  std::optional<Clock::time_point> lastDue;
   std::string line;
   while (std::getline(std::cin, line)) {
     std::istringstream words(line);
@@ -239,10 +234,13 @@ int main(int argc, char** argv) {
         std::cout << "error unknown key " << key << std::endl;
         continue;
       }
-      if (gapMs > 0 && lastSent) std::this_thread::sleep_until(*lastSent + gap);
+      // Keys at a pace are due one gap after another, whatever the watch of each took; a key that is late
+      // (the first, or one that its caller was slow to ask for) goes at once, and the pace goes on from it.
+      const auto due = gapMs > 0 && lastDue ? std::max(*lastDue + gap, Clock::now()) : Clock::now();
+      std::this_thread::sleep_until(due);
       watch.forgetEarlier();
       const auto sentAt = Clock::now();
-      lastSent = sentAt;
+      lastDue = due;
       sendKey(display, symbol, shift != 0);
       if (command == "tap") {
         XSync(display, False);
@@ -251,7 +249,7 @@ int main(int argc, char** argv) {
       }
       // Until the first report only `longestWatch` ends the wait: a loaded machine may take long to repaint.
       const auto reports =
-          gapMs > 0 ? watch.collect(sentAt, gap, true, sentAt + gap) : watch.collect(sentAt, longestWatch, true);
+          gapMs > 0 ? watch.collect(sentAt, gap, true, due + gap) : watch.collect(sentAt, longestWatch, true);
       if (!reports.first) {
         std::cout << "- - 0" << std::endl;
       } else {

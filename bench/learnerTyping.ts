@@ -12,6 +12,8 @@ import { waitFor } from "./windowPrograms.ts";
 interface NextKey {
   key: string;
   shift: boolean;
+  /** Nothing of the text is typed yet, so a Backspace would change nothing. */
+  atStart?: boolean;
 }
 
 /** Where the next key comes from; null when the text is finished. */
@@ -35,6 +37,9 @@ export async function waitForLitKey(session: Session, screenName: string): Promi
   await waitFor(session, `const found = ${litKey}; return found.character === null ? null : found;`, `a lit key on the ${screenName} screen`);
 }
 
+/** Whether nothing of the normal game's text is typed yet: it moves on to the next text by itself. */
+export const normalTextUntyped = `document.querySelector("#input-box")?.value === ""`;
+
 /** Starts a round of the normal game, answering whether it did: its button shows while no round runs. */
 export const startNormalRound = `const button = document.querySelector(".normal-game-action");
   if (!button || document.querySelector("[data-testid=normal-target]")) return false;
@@ -44,9 +49,12 @@ export const startNormalRound = `const button = document.querySelector(".normal-
 /**
  * The key the on-screen keyboard lights, read before every key. Where nothing is lit, `restart` (a script
  * answering whether it started a new round, say after a timed round ended) is run before Return is pressed.
+ * `untyped`, an expression, tells whether nothing of the text is typed yet, for a screen that moves on to
+ * the next text by itself.
  */
-export function litKeys(session: Session, restart = "return false;"): KeySource {
-  const read = () => session.execute<{ character: string | null; shift: boolean }>(`return ${litKey};`);
+export function litKeys(session: Session, restart = "return false;", untyped = "false"): KeySource {
+  const read = () =>
+    session.execute<{ character: string | null; shift: boolean; atStart: boolean }>(`return { ...${litKey}, atStart: ${untyped} };`);
   return {
     async next() {
       let lit = await read();
@@ -54,7 +62,7 @@ export function litKeys(session: Session, restart = "return false;"): KeySource 
         await waitForLitKey(session, "restarted");
         lit = await read();
       }
-      return lit.character === null ? null : { key: lit.character, shift: lit.shift };
+      return lit.character === null ? null : { key: lit.character, shift: lit.shift, atStart: lit.atStart };
     },
     pressed() {},
     backspaced() {},
@@ -139,11 +147,12 @@ export async function typeAsLearner<T>(
   let sinceBackspace = 0;
   while (answers.length < count) {
     const next = await source.next();
+    // A Backspace on a text's empty start would change nothing, and a key with no repaint counts as the
+    // slowest of all: a new text counts afresh, whether Return or the screen itself moved on to it.
+    if (next?.atStart) sinceBackspace = 0;
     if (next === null) {
       answers.push(await press("Return", false));
       source.movedOn();
-      // A Backspace on the next exercise's empty start would change nothing, and a key with no repaint
-      // counts as the slowest of all.
       sinceBackspace = 0;
     } else if (sinceBackspace === 3) {
       answers.push(await press("BackSpace", false));

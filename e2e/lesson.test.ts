@@ -1,6 +1,7 @@
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { builtinLessons } from "../ui/lessons/builtinLessons.ts";
+import { typingRestMs } from "../ui/shell/useTypingRest.ts";
 import { startApp, type App } from "./harness.ts";
 import { answerDictionary, litKeys, pressLayoutKeys, pressTextKeys, pressWithCapsLock, settled } from "./typing.ts";
 import { entriesWithMeanings } from "../ui/dictionary/testEntries.ts";
@@ -119,7 +120,7 @@ describe("typing an exercise", () => {
     await expect.poll(async () => (await characterClasses(page))[0]).toBe("dict-char-correct");
     expect(await easing()).toEqual(["0s"]);
 
-    await page.clock.runFor(1000);
+    await page.clock.runFor(typingRestMs);
     await expect.poll(easing).toEqual(["0.1s"]);
   });
 });

@@ -1,5 +1,6 @@
 import type { Locator, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import { typingRestMs } from "../ui/shell/useTypingRest.ts";
 import { startApp, type App } from "./harness.ts";
 import { countLiveResources, liveResources } from "./liveResources.ts";
 import { answerDictionary, pressTextKeys, settled } from "./typing.ts";
@@ -80,7 +81,7 @@ test("a completed text scores 10 and raises one toast, and the round ends after 
   expect(await chip(page, "Score")).toBe("10");
 });
 
-test("the pulses hold still while keys come, through a finished text, and go on once keys rest", async () => {
+test("the pulses, the text's progress bar and the time bar hold still while keys come, through a finished text, and go on once keys rest", async () => {
   const page = await app.newPage();
   await openGameOnFakeClock(page);
   await roundButton(page).click();
@@ -88,6 +89,8 @@ test("the pulses hold still while keys come, through a finished text, and go on 
   const pulses = () =>
     page.locator(".animate-pulse").evaluateAll((dots) => [...new Set(dots.map((dot) => getComputedStyle(dot).animationPlayState))]);
   await poll(pulses).toEqual(["running"]);
+  const timeBarSlides = () => page.getByTestId("time-bar").evaluate((bar) => getComputedStyle(bar).transitionProperty !== "none");
+  expect(await timeBarSlides()).toBe(true);
 
   const first = (await target(page))!;
   await pressTextKeys(page, first);
@@ -95,13 +98,42 @@ test("the pulses hold still while keys come, through a finished text, and go on 
   // The next text's dot is new, yet keys have not rested: every pulse stays still.
   await poll(() => page.locator(".animate-pulse").count()).toBe(3);
   expect(await pulses()).toEqual(["paused"]);
-  // The text's progress bar is set at once as well, and eases again with the pulses.
+  // The text's progress bar is set at once as well, and the time bar takes each second's width at once;
+  // both ease again with the pulses.
   const barEasing = () => page.locator(".timed-exercise-progress-bar").evaluate((bar) => getComputedStyle(bar).transitionDuration);
   expect(await barEasing()).toBe("0s");
+  expect(await timeBarSlides()).toBe(false);
 
-  await page.clock.runFor(1000);
+  await page.clock.runFor(typingRestMs);
   await poll(pulses).toEqual(["running"]);
   expect(await barEasing()).toBe("0.3s");
+  expect(await timeBarSlides()).toBe(true);
+});
+
+test("while keys come a toast comes and goes without its bounce, and still closes after its five seconds", async () => {
+  const page = await app.newPage();
+  // The page clock stands still, so keys never rest; the toast's own five seconds are not the page clock's.
+  await openGameOnFakeClock(page);
+  await roundButton(page).click();
+  await poll(() => target(page).then((text) => texts.includes(text ?? ""))).toBe(true);
+  // Each entrance and exit of a toast with its length, read as it starts.
+  await page.evaluate(() => {
+    const eases: string[] = [];
+    Object.assign(window, { toastEases: eases });
+    new MutationObserver((records) => {
+      for (const { target: toast } of records) {
+        if (!(toast instanceof HTMLElement) || !toast.classList.contains("Toastify--animate")) continue;
+        const ease = `${toast.className.includes("exit") ? "exit" : "entrance"} ${getComputedStyle(toast).animationDuration}`;
+        if (eases.at(-1) !== ease) eases.push(ease);
+      }
+    }).observe(document.body, { subtree: true, attributeFilter: ["class"] });
+  });
+  const eases = () => page.evaluate(() => (window as unknown as { toastEases: string[] }).toastEases);
+
+  await pressTextKeys(page, (await target(page))!);
+  await poll(eases).toEqual(["entrance 0.001s"]);
+  // Nothing else closes it: no other text is finished, and its close button is left alone.
+  await poll(eases).toEqual(["entrance 0.001s", "exit 0.001s"]);
 });
 
 test("a text finished while the previous toast is still leaving raises its own toast", async () => {

@@ -1,5 +1,6 @@
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, expect, test } from "vitest";
+import { typingRestMs } from "../ui/shell/useTypingRest.ts";
 import { startApp, type App } from "./harness.ts";
 import { answerDictionary, litKeys, pressLayoutKeys, pressTextKeys, settled } from "./typing.ts";
 
@@ -80,7 +81,7 @@ test("while keys come the typed boxes change colour at once, and ease again once
   await expect.poll(() => page.locator(".dict-char-box-correct").count()).toBe(1);
   expect(await easing()).toEqual(["0s"]);
 
-  await page.clock.runFor(1000);
+  await page.clock.runFor(typingRestMs);
   await expect.poll(easing).toEqual(["0.1s"]);
 });
 

@@ -26,6 +26,15 @@ describe("useTypingRest", () => {
     expect(typing()).toBe(false);
   });
 
+  it("takes keys a second apart, a slow learner's pace, as keys coming", () => {
+    renderHook(() => useTypingRest(true));
+    for (let key = 0; key < 5; key++) {
+      press();
+      act(() => vi.advanceTimersByTime(1000));
+      expect(typing()).toBe(true);
+    }
+  });
+
   it("leaves no mark behind when the screen goes, and ignores keys after it and while inactive", () => {
     const { unmount } = renderHook(() => useTypingRest(true));
     press();

@@ -1,7 +1,10 @@
 import { useEffect } from "react";
 
-/** How long after the last key the endless effects take up again. */
-export const typingRestMs = 1000;
+/**
+ * How long after the last key the endless effects take up again: longer than a second, so that keys a second
+ * apart, as a slow learner types them, do not wake the effects for a frame between every two.
+ */
+export const typingRestMs = 1500;
 
 /**
  * Marks the document `data-typing` from a key-down until keys have rested for `typingRestMs`, while
