@@ -20,6 +20,9 @@ export default defineConfig({
     // styles has arrived.
     cssCodeSplit: false,
     rollupOptions: {
+      // Escaped, the Karen texts leave the scripts plain ASCII, which the web view keeps at one byte a
+      // character; one character beyond Latin-1 made it hold a whole script at two.
+      output: { charset: "ascii" },
       // React Router and lucide mark their modules "use client"; that means nothing to a static build.
       onwarn(warning, warn) {
         if (warning.code !== "MODULE_LEVEL_DIRECTIVE") warn(warning);

@@ -53,6 +53,10 @@ lumbrasa_render_picture("${CMAKE_SOURCE_DIR}/assets/background.svg"
 # instead of the full picture, a sixth of its pixels.
 lumbrasa_render_picture("${CMAKE_SOURCE_DIR}/assets/background.svg"
   "${LUMBRASA_PUBLIC_DIR}/images/background-1440.png" 1440 959 rgb)
+# And at the size the window's default 800 x 600 shows it, one to one: the decoded picture the page keeps
+# is then 2.1 MB instead of 5.5.
+lumbrasa_render_picture("${CMAKE_SOURCE_DIR}/assets/background.svg"
+  "${LUMBRASA_PUBLIC_DIR}/images/background-901.png" 901 600 rgb)
 lumbrasa_render_picture("${CMAKE_SOURCE_DIR}/assets/karen_flag.svg"
   "${LUMBRASA_PUBLIC_DIR}/images/karen_flag.png" 1200 698 rgba)
 # The flag at the 84 px the home header draws it, and twice that for dense screens: the page picks one of
@@ -64,6 +68,7 @@ lumbrasa_render_picture("${CMAKE_SOURCE_DIR}/assets/karen_flag.svg"
 list(APPEND LUMBRASA_PUBLIC_FILES
   "${LUMBRASA_PUBLIC_DIR}/images/background.png"
   "${LUMBRASA_PUBLIC_DIR}/images/background-1440.png"
+  "${LUMBRASA_PUBLIC_DIR}/images/background-901.png"
   "${LUMBRASA_PUBLIC_DIR}/images/karen_flag.png"
   "${LUMBRASA_PUBLIC_DIR}/images/karen_flag-84.png"
   "${LUMBRASA_PUBLIC_DIR}/images/karen_flag-168.png")

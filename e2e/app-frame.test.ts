@@ -160,6 +160,54 @@ describe("frame", () => {
   });
 });
 
+describe("page background", () => {
+  /** The picture the page covers the window with: its file and its pixels, and how much covering scales it. */
+  async function drawnPicture(page: Page) {
+    return page.evaluate(async () => {
+      const url = /url\("?([^")]+)"?\)/.exec(getComputedStyle(document.body).backgroundImage)?.[1];
+      if (url === undefined) return undefined;
+      const picture = new Image();
+      picture.src = url;
+      await picture.decode();
+      const scale = Math.max(
+        (innerWidth * devicePixelRatio) / picture.naturalWidth,
+        (innerHeight * devicePixelRatio) / picture.naturalHeight,
+      );
+      return { file: new URL(url).pathname, scale };
+    });
+  }
+
+  // Drawn larger than its pixels the picture blurs; a picture with more pixels than the window shows is
+  // decoded and kept whole for nothing, and the default window is where that counts.
+  test.each([
+    { width: 640, height: 480, density: 1 },
+    { width: 901, height: 600, density: 1 },
+    { width: 902, height: 600, density: 1 },
+    { width: 900, height: 601, density: 1 },
+    { width: 1440, height: 959, density: 1 },
+    { width: 1441, height: 900, density: 1 },
+    { width: 1920, height: 1080, density: 1 },
+    { width: 800, height: 600, density: 1.25 },
+    { width: 800, height: 600, density: 2 },
+  ])("a $width x $height window at $density dppx draws a picture that is never enlarged", async ({ width, height, density }) => {
+    const page = await app.newPage({ viewport: { width, height }, deviceScaleFactor: density });
+    await page.goto("/");
+
+    const picture = await drawnPicture(page);
+
+    expect(picture?.scale).toBeLessThanOrEqual(1);
+  });
+
+  test("the default window draws a picture of its own size, pixel for pixel", async () => {
+    const page = await app.newPage({ viewport: { width: 800, height: 600 } });
+    await page.goto("/learn/");
+
+    const picture = await drawnPicture(page);
+
+    expect(picture?.scale).toBeCloseTo(1, 2);
+  });
+});
+
 describe("text size", () => {
   test("the button steps through three growing sizes and back, and the choice survives a reload", async () => {
     const page = await app.newPage({ viewport: { width: 800, height: 600 } });

@@ -8,6 +8,8 @@ import { chromium, type Browser, type BrowserContext, type Page } from "playwrig
 
 export interface PageOptions {
   viewport?: { width: number; height: number };
+  /** Device pixels per CSS pixel; 1 unless given. */
+  deviceScaleFactor?: number;
   colorScheme?: "light" | "dark";
   /** False shows each document as first drawn, before any script runs. */
   scripts?: boolean;
@@ -88,6 +90,7 @@ export async function startApp(): Promise<App> {
       const context = await browser.newContext({
         baseURL: baseUrl,
         viewport: options.viewport ?? { width: 1280, height: 800 },
+        deviceScaleFactor: options.deviceScaleFactor ?? 1,
         colorScheme: options.colorScheme ?? "light",
         javaScriptEnabled: scripts,
       });

@@ -1,7 +1,10 @@
-const dateFormat = new Intl.DateTimeFormat("en-GB", { day: "numeric", month: "short", year: "numeric" });
+// Made on first use: a date format loads its locale's calendar data, which only this screen needs, and
+// every screen's module is evaluated when the page starts.
+let dateFormat: Intl.DateTimeFormat | undefined;
 
 /** A day as the learner reads it, such as "16 Dec 2026". */
 export function dayOf(ms: number): string {
+  dateFormat ??= new Intl.DateTimeFormat("en-GB", { day: "numeric", month: "short", year: "numeric" });
   return dateFormat.format(ms);
 }
 
