@@ -2,8 +2,8 @@
 // scheme. One 800 x 600 window rendering as the product does on this display (its own rendering policy, the
 // same code), and a trivial page; "/typing/" shows each key typed, the least a page does for a key, its text
 // wrapping wherever it reaches the window's edge, so that every key shows;
-// "/body?bytes=N" answers N bytes of JSON the way the product's handler answers a file, for comparing how
-// fast a body reaches the page. LUMBRASA_BARE_DEFAULT_RENDERING=1 keeps WebKit's own rendering choice
+// "/dictionary.json" answers the file that LUMBRASA_BARE_DICTIONARY names the way the product's handler answers
+// its dictionary, for comparing how fast the same bytes reach the page. LUMBRASA_BARE_DEFAULT_RENDERING=1 keeps WebKit's own rendering choice
 // instead, to show what that policy is worth. With "--automation" WebKitWebDriver drives it like the product.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -32,30 +32,37 @@ constexpr char typingPage[] =
     "});"
     "</script></body></html>";
 
-// A JSON array of numbers exactly `size` bytes long (at least 2).
-std::string jsonBody(std::size_t size) {
-  std::string body = "[";
-  while (body.size() + 6 < size) body += "12345,";
-  if (body.back() == ',') body.pop_back();
-  while (body.size() + 1 < size) body += ' ';
-  body += ']';
-  return body;
+GBytes* pageBytes(const char* text) { return g_bytes_new_static(text, std::strlen(text)); }
+
+// The file LUMBRASA_BARE_DICTIONARY names, read afresh for each request as the product decodes its own.
+GBytes* dictionaryBytes(GError** error) {
+  const char* path = std::getenv("LUMBRASA_BARE_DICTIONARY");
+  if (path == nullptr) {
+    g_set_error_literal(error, G_FILE_ERROR, G_FILE_ERROR_NOENT, "LUMBRASA_BARE_DICTIONARY names no file");
+    return nullptr;
+  }
+  gchar* contents = nullptr;
+  gsize length = 0;
+  if (!g_file_get_contents(path, &contents, &length, error)) return nullptr;
+  return g_bytes_new_take(contents, length);
 }
 
 void answer(WebKitURISchemeRequest* request, gpointer) {
   const std::string path = webkit_uri_scheme_request_get_path(request);
-  const char* uri = webkit_uri_scheme_request_get_uri(request);
-  const char* query = std::strstr(uri, "bytes=");
-  std::string* body = nullptr;
   const char* type = "text/html";
-  if (path == "/body" && query != nullptr) {
-    body = new std::string(jsonBody(std::strtoul(query + 6, nullptr, 10)));
+  GBytes* bytes = nullptr;
+  if (path == "/dictionary.json") {
+    GError* error = nullptr;
+    bytes = dictionaryBytes(&error);
+    if (bytes == nullptr) {
+      webkit_uri_scheme_request_finish_error(request, error);
+      g_error_free(error);
+      return;
+    }
     type = "application/json";
   } else {
-    body = new std::string(path.starts_with("/typing") ? typingPage : page);
+    bytes = pageBytes(path.starts_with("/typing") ? typingPage : page);
   }
-  GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
-                                             [](gpointer text) { delete static_cast<std::string*>(text); }, body);
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   WebKitURISchemeResponse* response =
       webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));

@@ -31,6 +31,10 @@ export const fixtureDictionaryProduct: WindowProgram = {
   path: process.env.LUMBRASA_FIXTURE_DICTIONARY_PROGRAM ?? "build/bench/lumbrasa-fixture-dictionary",
 };
 
+/** The dictionary file compiled into that product, which the bare web view serves for comparison. */
+export const fixtureDictionaryFile =
+  process.env.LUMBRASA_FIXTURE_DICTIONARY ?? "build/bench/fixture-dictionary-site/englishtopwo.json";
+
 /**
  * The programs measured against the bare web view: the product, and, when LUMBRASA_BASELINE_PROGRAM names
  * another build of it (say, one kept from before a change), that build too, interleaved with it.

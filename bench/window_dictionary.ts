@@ -1,8 +1,8 @@
 // Dictionary loading on the lesson screen in the real program under Xvfb, timed inside the page from the
 // screen's own fetch call: the response, the body parsed by response.json(), and the exercise list redrawn
-// from it; beside JSON.parse of the same text in the same page, and beside the bare web view handing over a
-// body of the same size through its custom scheme and parsing it (fetch call to response.json() done), which
-// is the least any page takes to have that file in hand. Each visit comes from the lesson menu, as a learner's
+// from it; beside JSON.parse of the same text in the same page, and beside the bare web view handing over the
+// same file through its custom scheme and parsing it (fetch call to response.json() done), which is the least
+// any page takes to have that file in hand. Each visit comes from the lesson menu, as a learner's
 // would. The program is the product built with the made-up dictionary of full size that the Chromium
 // benchmark loads (scripts/make-dictionary-fixture.ts), since the shipped sample is too small to time.
 import type { Session } from "../e2e-window/webDriver.ts";
@@ -10,6 +10,7 @@ import { median } from "./percentile.ts";
 import {
   bare,
   firstContentfulPaintEpoch,
+  fixtureDictionaryFile,
   fixtureDictionaryProduct,
   loadNote,
   runCount,
@@ -121,12 +122,12 @@ async function productFigures(bench: WindowBench): Promise<{ visits: ProductVisi
   }
 }
 
-async function bareFigures(bench: WindowBench, length: number): Promise<BodyTimes[]> {
-  const running = await bench.start(bare);
+async function bareFigures(bench: WindowBench): Promise<BodyTimes[]> {
+  const running = await bench.start({ ...bare, env: { LUMBRASA_BARE_DICTIONARY: fixtureDictionaryFile } });
   try {
     await firstContentfulPaintEpoch(running.session, bare.home);
     const bodies: BodyTimes[] = [];
-    for (let run = 0; run < visits; run++) bodies.push(await running.session.execute<BodyTimes>(timeBody(`/body?bytes=${length}`)));
+    for (let run = 0; run < visits; run++) bodies.push(await running.session.execute<BodyTimes>(timeBody("/dictionary.json")));
     return bodies;
   } finally {
     await running.end();
@@ -139,7 +140,9 @@ const bench = await startWindowBench();
 try {
   const { visits: measured, bodies } = await productFigures(bench);
   const length = bodies[0]!.length;
-  const bareBodies = await bareFigures(bench, length);
+  const bareBodies = await bareFigures(bench);
+  if (bareBodies[0]!.length !== length)
+    throw new Error(`the bare web view read ${bareBodies[0]!.length} characters of ${fixtureDictionaryFile}, the product ${length}`);
   const parse = median(bodies.map((body) => body.parse));
   const shown = measured.flatMap((visit) => (visit.shown === null ? [] : [visit.shown]));
   console.log(
@@ -150,7 +153,7 @@ try {
       (shown.length > 0 ? `, shown / JSON.parse ${(median(shown) / parse).toFixed(1)}x` : ""),
   );
   console.log(
-    `body of ${length} bytes from the custom scheme to the page, fetch call to text read, median of ${visits}: ` +
+    `the same body from the custom scheme to the page, fetch call to text read, median of ${visits}: ` +
       `product ${ms(bodies.map((body) => body.text))} (response.json() ${ms(bodies.map((body) => body.json))}), ` +
       `bare web view ${ms(bareBodies.map((body) => body.text))} (response.json() ${ms(bareBodies.map((body) => body.json))})`,
   );
