@@ -1,6 +1,6 @@
 // Dictionary loading on the lesson screen in the real program under Xvfb, timed inside the page from the
-// screen's own fetch call: the response, the body parsed by response.json(), and the exercise list redrawn
-// from it; beside JSON.parse of the same text in the same page, and beside the bare web view handing over the
+// screen's own fetch call: the screen's first paint (which the parse waits for), the response, the body
+// parsed by response.json(), and the exercise list redrawn from it; beside JSON.parse of the same text in the same page, and beside the bare web view handing over the
 // same file through its custom scheme and parsing it (fetch call to response.json() done), which is the least
 // any page takes to have that file in hand. Each visit comes from the lesson menu, as a learner's
 // would. The program is the product built with the made-up dictionary of full size that the Chromium
@@ -24,6 +24,8 @@ const visits = runCount(7);
 
 interface VisitClock {
   calledAt: number;
+  /** The end of the first frame after the call: a frame's callbacks run first, a task they queue after. */
+  paintedAt: number;
   respondedAt: number;
   parsedAt: number;
   shownAt: number;
@@ -31,12 +33,15 @@ interface VisitClock {
 
 // Wraps fetch and Response.json once per document, and times the next load of the dictionary.
 const installClock = `
-  const clock = { calledAt: 0, respondedAt: 0, parsedAt: 0, shownAt: 0 };
+  const clock = { calledAt: 0, paintedAt: 0, respondedAt: 0, parsedAt: 0, shownAt: 0 };
   window.dictionaryClock = clock;
   const originalFetch = window.fetch;
   window.fetch = function (input, init) {
     const timed = String(input).endsWith("/englishtopwo.json") && clock.calledAt === 0;
-    if (timed) clock.calledAt = performance.now();
+    if (timed) {
+      clock.calledAt = performance.now();
+      requestAnimationFrame(() => setTimeout(() => (clock.paintedAt = performance.now())));
+    }
     const answer = originalFetch.call(this, input, init);
     if (timed) answer.then(() => (clock.respondedAt = performance.now()));
     return answer;
@@ -54,6 +59,7 @@ const installClock = `
   }).observe(document, { subtree: true, childList: true, characterData: true });`;
 
 interface ProductVisit {
+  painted: number;
   response: number;
   parsed: number;
   shown: number | null;
@@ -61,7 +67,7 @@ interface ProductVisit {
 
 async function visitLesson(session: Session): Promise<ProductVisit> {
   await session.execute(`
-    Object.assign(window.dictionaryClock, { calledAt: 0, respondedAt: 0, parsedAt: 0, shownAt: 0 });
+    Object.assign(window.dictionaryClock, { calledAt: 0, paintedAt: 0, respondedAt: 0, parsedAt: 0, shownAt: 0 });
     document.querySelector('a[href="/learn/"]').click();`);
   const clock = await waitFor<VisitClock>(session, "const clock = window.dictionaryClock; return clock.parsedAt > 0 ? clock : null;", "the dictionary");
   // A dictionary that gives the same list as before changes nothing; half a second settles that.
@@ -70,6 +76,7 @@ async function visitLesson(session: Session): Promise<ProductVisit> {
   await session.execute(`document.querySelector(".back-button").click();`);
   await waitFor(session, `return document.querySelector('a[href="/learn/"]') ? true : null;`, "the lesson menu");
   return {
+    painted: clock.paintedAt - clock.calledAt,
     response: clock.respondedAt - clock.calledAt,
     parsed: clock.parsedAt - clock.calledAt,
     shown: shownAt > 0 ? shownAt - clock.calledAt : null,
@@ -110,12 +117,13 @@ async function productFigures(bench: WindowBench): Promise<{ visits: ProductVisi
     await session.navigate("lumbrasa://app/learn-typing/");
     await firstContentfulPaintEpoch(session, "lumbrasa://app/learn-typing/");
     await waitForClient(session);
+    // Before the clock goes in, so that these fetches are the page's own, as the bare web view's are.
+    const bodies: BodyTimes[] = [];
+    for (let run = 0; run < visits; run++) bodies.push(await session.execute<BodyTimes>(timeBody("/englishtopwo.json")));
     await session.execute(installClock);
     await visitLesson(session);
     const measured: ProductVisit[] = [];
     for (let visit = 0; visit < visits; visit++) measured.push(await visitLesson(session));
-    const bodies: BodyTimes[] = [];
-    for (let run = 0; run < visits; run++) bodies.push(await session.execute<BodyTimes>(timeBody("/englishtopwo.json")));
     return { visits: measured, bodies };
   } finally {
     await running.end();
@@ -147,7 +155,7 @@ try {
   const shown = measured.flatMap((visit) => (visit.shown === null ? [] : [visit.shown]));
   console.log(
     `dictionary in the real window (${length} characters), median of ${visits} lesson visits from the fetch call: ` +
-      `response ${ms(measured.map((visit) => visit.response))}, parsed ${ms(measured.map((visit) => visit.parsed))}, ` +
+      `screen painted ${ms(measured.map((visit) => visit.painted))}, response ${ms(measured.map((visit) => visit.response))}, parsed ${ms(measured.map((visit) => visit.parsed))}, ` +
       `list shown ${shown.length > 0 ? ms(shown) : "(the list did not change)"}; JSON.parse of the same text ${parse.toFixed(1)} ms; ` +
       `parsed / JSON.parse ${(median(measured.map((visit) => visit.parsed)) / parse).toFixed(1)}x` +
       (shown.length > 0 ? `, shown / JSON.parse ${(median(shown) / parse).toFixed(1)}x` : ""),
