@@ -2,9 +2,10 @@
 // scheme. One 800 x 600 window rendering as the product does on this display (its own rendering policy, the
 // same code), and a trivial page; "/typing/" shows each key typed, the least a page does for a key, its text
 // wrapping wherever it reaches the window's edge, so that every key shows;
-// "/dictionary.json" answers the file that LUMBRASA_BARE_DICTIONARY names the way the product's handler answers
-// its dictionary, for comparing how fast the same bytes reach the page. LUMBRASA_BARE_DEFAULT_RENDERING=1 keeps WebKit's own rendering choice
-// instead, to show what that policy is worth. With "--automation" WebKitWebDriver drives it like the product.
+// "/dictionary.json" answers the file that LUMBRASA_BARE_DICTIONARY names the way the product's handler
+// answers its dictionary, for comparing how fast the same bytes reach the page.
+// LUMBRASA_BARE_DEFAULT_RENDERING=1 keeps WebKit's own rendering choice instead, to show what that policy
+// is worth. With "--automation" WebKitWebDriver drives it like the product.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 

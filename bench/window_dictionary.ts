@@ -1,10 +1,11 @@
 // Dictionary loading on the lesson screen in the real program under Xvfb, timed inside the page from the
 // screen's own fetch call: the screen's first paint (which the parse waits for), the response, the body
-// parsed by response.json(), and the exercise list redrawn from it; beside JSON.parse of the same text in the same page, and beside the bare web view handing over the
-// same file through its custom scheme and parsing it (fetch call to response.json() done), which is the least
-// any page takes to have that file in hand. Each visit comes from the lesson menu, as a learner's
-// would. The program is the product built with the made-up dictionary of full size that the Chromium
-// benchmark loads (scripts/make-dictionary-fixture.ts), since the shipped sample is too small to time.
+// parsed by response.json(), and the exercise list redrawn from it; beside JSON.parse of the same text in
+// the same page, and beside the bare web view handing over the same file through its custom scheme and
+// parsing it (fetch call to response.json() done), which is the least any page takes to have that file in
+// hand. Each visit comes from the lesson menu, as a learner's would. The program is the product built with
+// the made-up dictionary of full size that the Chromium benchmark loads (scripts/make-dictionary-fixture.ts),
+// since the shipped sample is too small to time.
 import type { Session } from "../e2e-window/webDriver.ts";
 import { median } from "./percentile.ts";
 import {
